@@ -1,0 +1,124 @@
+#include "console/memory/MemoryPlatform.h"
+
+namespace rk {
+
+void MemoryDropDownList::Clear() {
+  items_.clear();
+  index_ = -1;
+}
+
+void MemoryDropDownList::AddItem(const Text& item) { items_.push_back(item); }
+
+void MemoryDropDownList::AddItems(const std::vector<Text>& items) {
+  items_.insert(items_.end(), items.begin(), items.end());
+}
+
+int MemoryDropDownList::ListCount() const { return static_cast<int>(items_.size()); }
+
+void MemoryDropDownList::SetListIndex(int index) {
+  if (index < -1 || index >= ListCount() || index == index_) return;
+  index_ = index;
+  RaiseClick();
+}
+
+Text MemoryDropDownList::SelectedText() const { return ItemText(index_); }
+
+Text MemoryDropDownList::ItemText(int index) const {
+  if (index < 0 || index >= ListCount()) return {};
+  return items_[static_cast<std::size_t>(index)];
+}
+
+bool MemoryDropDownList::PlayerPick(int index) {
+  if (!Reachable() || index < 0 || index >= ListCount()) return false;
+  index_ = index;
+  RaiseClick();
+  return true;
+}
+
+void MemoryListBox::Clear() {
+  lines_.clear();
+  index_ = -1;
+}
+
+void MemoryListBox::AddItem(const Text& line) { lines_.push_back(line); }
+
+int MemoryListBox::ListCount() const { return static_cast<int>(lines_.size()); }
+
+Text MemoryListBox::List(int index) const {
+  if (index < 0 || index >= ListCount()) return {};
+  return lines_[static_cast<std::size_t>(index)];
+}
+
+void MemoryListBox::SetList(int index, const Text& line) {
+  if (index < 0 || index >= ListCount()) return;
+  lines_[static_cast<std::size_t>(index)] = line;
+}
+
+bool MemoryListBox::PlayerDoubleClick(int index) {
+  if (!Reachable() || index < 0 || index >= ListCount()) return false;
+  index_ = index;
+  RaiseDblClick();
+  return true;
+}
+
+bool MemoryTextField::PlayerType(const Text& text) {
+  if (!Reachable()) return false;
+  SetText(GetText() + text);
+  return true;
+}
+
+bool MemoryCheckBox::PlayerClick() {
+  if (!Reachable()) return false;
+  SetChecked(!Checked());
+  return true;
+}
+
+bool MemoryPushButton::PlayerClick() {
+  if (!Reachable()) return false;
+  RaiseClick();
+  return true;
+}
+
+void MemoryWindow::Show() {
+  if (shown_ || unloaded_) return;
+  RaiseLoad();
+  // The Load handler may have unloaded the window already.
+  if (!unloaded_) shown_ = true;
+}
+
+Window& MemoryPlatform::CreateWindow(const WindowSpec& spec) {
+  window_ = std::make_unique<MemoryWindow>(spec);
+  return *window_;
+}
+
+template <typename T, typename S>
+T& MemoryPlatform::Keep(const S& spec) {
+  auto control = std::make_unique<T>(spec);
+  T& ref = *control;
+  byName_[spec.name] = control.get();
+  controls_.push_back(std::move(control));
+  return ref;
+}
+
+DropDownList& MemoryPlatform::CreateDropDownList(const ControlSpec& spec) {
+  return Keep<MemoryDropDownList>(spec);
+}
+ListBox& MemoryPlatform::CreateListBox(const ControlSpec& spec) { return Keep<MemoryListBox>(spec); }
+TextField& MemoryPlatform::CreateTextField(const ControlSpec& spec) {
+  return Keep<MemoryTextField>(spec);
+}
+Label& MemoryPlatform::CreateLabel(const ControlSpec& spec) { return Keep<MemoryLabel>(spec); }
+CheckBox& MemoryPlatform::CreateCheckBox(const ControlSpec& spec) {
+  return Keep<MemoryCheckBox>(spec);
+}
+PushButton& MemoryPlatform::CreatePushButton(const ControlSpec& spec) {
+  return Keep<MemoryPushButton>(spec);
+}
+Frame& MemoryPlatform::CreateFrame(const ControlSpec& spec) { return Keep<MemoryFrame>(spec); }
+Line& MemoryPlatform::CreateLine(const LineSpec& spec) { return Keep<MemoryLine>(spec); }
+
+void MemoryPlatform::TieLabel(Label& label, Control& control) {
+  if (auto* accessible = dynamic_cast<MemoryAccessible*>(&control)) accessible->SetTiedLabel(&label);
+}
+
+}  // namespace rk

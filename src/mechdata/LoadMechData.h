@@ -1,0 +1,20 @@
+#pragma once
+// Reads KOVA.txt from the program's folder into the mech table and the two
+// selectors.
+
+#include <cstdint>
+#include <string>
+
+#include "console/platform/Platform.h"
+#include "mechdata/MechRecord.h"
+
+namespace rk {
+
+// Returns 0 when the file was read, -1 when it is missing (after showing the
+// missing-file message through `platform`). Appends each mech's code to
+// `cboCode` and name to `cboName` in file order, then selects position 0 in
+// both.
+std::int16_t LoadMechData(const std::string& programFolder, MBase& mBase, DropDownList& cboCode,
+                          DropDownList& cboName, Platform& platform);
+
+}  // namespace rk

@@ -1,0 +1,18 @@
+#pragma once
+// Critical hits marked by double-clicking a slot line, the engine, gyro and
+// sensor boxes, and the three-line status text they give.
+
+#include <cstdint>
+
+#include "sheet/SheetWindow.h"
+
+namespace rk {
+
+// The status text for the given hit counts; lines joined by CR LF, none at
+// the end. StatusText(0, 0, 0) is the all-normal status.
+Text StatusText(int engineHits, int gyroHits, int sensorHits);
+
+// The double-click rule: the DblClick of lstBody(index).
+void SlotListDblClick(SheetWindow& w, std::int16_t index);
+
+}  // namespace rk
