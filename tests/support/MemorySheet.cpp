@@ -24,13 +24,13 @@ std::string ColourName(Colour c) {
   return hex;
 }
 
-// Entries "0".."n" read as one range; anything else entry by entry.
+// A long run "0".."n" reads as one range; anything else entry by entry.
 std::string Entries(const std::vector<Text>& items) {
   bool counting = !items.empty();
   for (std::size_t k = 0; counting && k < items.size(); ++k) {
     counting = ToUtf8(items[k]) == std::to_string(k);
   }
-  if (counting && items.size() > 2) return "0.." + std::to_string(items.size() - 1);
+  if (counting && items.size() > 20) return "0.." + std::to_string(items.size() - 1);
   std::string out;
   for (const Text& item : items) out += (out.empty() ? "" : " ") + ToUtf8(item);
   return "[" + out + "]";
