@@ -13,8 +13,6 @@
 namespace rk {
 namespace {
 
-constexpr int kInt16Max = 32767;
-
 // Counts, tallies and rounds are 16-bit values on the sheet; anything larger
 // stops at the largest value instead of wrapping round.
 std::int16_t Saturate(double value) {
@@ -47,18 +45,19 @@ struct EquipmentEntry {
 };
 
 // Cuts the text before the first comma off `rest`, comma included.
-// Returns nothing, and leaves `rest` alone, when there is no comma.
-std::optional<Text> CutField(Text& rest) {
+// Returns nothing, and leaves `rest` alone, when there is no comma. `rest`
+// is a view, so a long text is cut in time proportional to its length.
+std::optional<Text> CutField(TextView& rest) {
   const std::size_t comma = rest.find(U',');
-  if (comma == Text::npos) return std::nullopt;
-  Text field = rest.substr(0, comma);
-  rest.erase(0, comma + 1);
+  if (comma == TextView::npos) return std::nullopt;
+  Text field(rest.substr(0, comma));
+  rest.remove_prefix(comma + 1);
   return field;
 }
 
 class EquipmentDecoder {
  public:
-  EquipmentDecoder(SheetWindow& w, Text equipment) : w_(w), rest_(std::move(equipment)) {}
+  EquipmentDecoder(SheetWindow& w, Text equipment) : w_(w), equipment_(std::move(equipment)), rest_(equipment_) {}
 
   void Run() {
     Scan();
@@ -90,7 +89,7 @@ class EquipmentDecoder {
         // The last facing may stand without a comma; what follows its
         // number is ignored. That uses up the text, so the scan ends.
         entry.facing = RoundToInt16(ReadLeadingNumber(rest_));
-        rest_.clear();
+        rest_ = {};
       }
       Handle(entry);
       ++entryNumber_;
@@ -192,7 +191,8 @@ class EquipmentDecoder {
   }
 
   SheetWindow& w_;
-  Text rest_;
+  const Text equipment_;  // the working copy; rest_ views what is left of it
+  TextView rest_;
   DecodingState state_;
   int entryNumber_ = 0;
 };
