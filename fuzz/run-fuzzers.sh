@@ -20,7 +20,9 @@ for target in mechdata_file sheet_session; do
   findings="$build/findings/$target"
   mkdir -p "$work" "$findings"
   cp -n fuzz/corpus/"$target"/* "$work"/ 2>/dev/null || true
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  # Short allocation stacks and a small quarantine: most of a run is
+  # allocation, and a finding is re-run with the full options anyway.
+  ASAN_OPTIONS=detect_leaks=1:malloc_context_size=4:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$build/fuzz/fuzz_$target" "$work" -dict="fuzz/$target.dict" -max_total_time="$seconds" \
     -max_len="${max_len[$target]}" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$findings/" >"$build/$target.log" 2>&1 &

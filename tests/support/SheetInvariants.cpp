@@ -150,19 +150,19 @@ std::string CheckSlots(const SheetWindow& w, const MechRecord* shown) {
       const Text line = list.List(j);
       const Text& templ = blank[static_cast<std::size_t>(j)];
       const Text prefix = templ.substr(0, k);
-      const std::string at = Where("lstBody", b) + " line " + std::to_string(j);
-      if (!line.starts_with(prefix)) return at + " lost its prefix";
+      auto at = [&] { return Where("lstBody", b) + " line " + std::to_string(j); };
+      if (!line.starts_with(prefix)) return at() + " lost its prefix";
       const Text content = line.substr(k);
       const bool free = templ.size() == k;
       const bool hit = content == kHitMark;
       if (free) {
-        if (!shown && !content.empty()) return at + " is free on a blank sheet but holds something";
-        if (!content.empty() && !hit && !PlacedTexts().contains(content)) return at + " holds an unknown item";
+        if (!shown && !content.empty()) return at() + " is free on a blank sheet but holds something";
+        if (!content.empty() && !hit && !PlacedTexts().contains(content)) return at() + " holds an unknown item";
       } else if (line != templ && !hit) {
         // Only the head's two fixed lines behind its free line can be
         // overrun by a placement, and only on a built sheet.
         const bool overrunHead = shown && b == 0 && j > 3;
-        if (!overrunHead) return at + " is a fixed line that changed";
+        if (!overrunHead) return at() + " is a fixed line that changed";
       }
     }
   }

@@ -26,7 +26,7 @@ class ScriptReader {
   }
   std::int16_t Number() {
     const std::uint8_t b = Byte();
-    if (b < 0xF8) return static_cast<std::int16_t>(b % 48 - 6);
+    if (b != 0xFF) return static_cast<std::int16_t>(b % 48 - 6);
     return static_cast<std::int16_t>(Word());
   }
   std::string_view Take(std::size_t count) {

@@ -7,9 +7,9 @@
 // Script layout (missing bytes read as 0, so every byte string is a script):
 //   byte          number of mechs in the data file: 1 + byte % 3
 //   per mech      24 numbers in file order (tonnage, walk, run, jump, heat
-//                 sinks, 8 structure, 11 armour), each one byte b: b < 0xF8
-//                 gives b % 48 - 6, otherwise the next two bytes give a 16-bit
-//                 value, low byte first; then one length byte and that many
+//                 sinks, 8 structure, 11 armour), each one byte b: 0xFF
+//                 takes the next two bytes as a 16-bit value, low byte first,
+//                 any other b gives b % 48 - 6; then one length byte and that many
 //                 bytes of equipment text, written to the file as they are
 //                 (CR and LF become blanks)
 //   then actions, one byte each, op = byte % 8, until the script ends:
