@@ -17,7 +17,8 @@ run: build
 	$(BUILD)/stompfield-rivetkeeper
 
 # Every test runs twice: in the normal build, and in a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer. Then the fuzz targets are
+# built with clang and replay their seeds with a short, repeatable run.
 SAN_BUILD ?= build-sanitize
 
 test: build
@@ -26,6 +27,7 @@ test: build
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
 
 clean:
 	rm -rf $(BUILD)

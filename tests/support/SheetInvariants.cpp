@@ -207,7 +207,7 @@ std::string CheckHits(const SheetWindow& w, const SheetExpectation& e) {
   return {};
 }
 
-std::string CheckNumbers(const SheetWindow& w, const MechRecord* shown) {
+std::string CheckNumbers(const SheetWindow& w, const MechRecord* shown, bool allEntries) {
   const std::pair<const TextField*, int> fields[] = {
       {w.txtWeight, shown ? shown->iTonnage : 0}, {w.txtMP[0], shown ? shown->iWalkMP : 0},
       {w.txtMP[1], shown ? shown->iRunMP : 0},    {w.txtMP[2], shown ? shown->iJumpMP : 0},
@@ -220,7 +220,9 @@ std::string CheckNumbers(const SheetWindow& w, const MechRecord* shown) {
   for (const auto& [field, value] : fields) {
     if (field->GetText() != DecimalText(value)) return "a number field does not show its record's value";
   }
-  for (int i = 0; i < w.lstWeapon->ListCount(); ++i) {
+  // Like the entries of tracks and counters, the weapons list changes only
+  // when the sheet is built or cleared.
+  for (int i = 0; allEntries && i < w.lstWeapon->ListCount(); ++i) {
     const Text line = w.lstWeapon->List(i);
     bool named = false;
     for (int f = 0; f < kFacingCount && !named; ++f) named = line.ends_with(FacingName(f));
@@ -236,7 +238,7 @@ std::string BrokenSheetInvariant(const SheetWindow& w, const SheetExpectation& e
     if (std::string broken = CheckTrack(w, t, expectation.shown, expectation.allEntries); !broken.empty()) return broken;
   }
   for (const std::string& broken : {CheckBins(w, expectation.shown, expectation.allEntries), CheckSlots(w, expectation.shown),
-                                    CheckHits(w, expectation), CheckNumbers(w, expectation.shown)}) {
+                                    CheckHits(w, expectation), CheckNumbers(w, expectation.shown, expectation.allEntries)}) {
     if (!broken.empty()) return broken;
   }
   return {};

@@ -19,9 +19,9 @@ struct SheetExpectation {
   // False only while the status label still has its laid-out caption: before
   // a successful Load and before the first double-click.
   bool statusWritten = true;
-  // Compare every entry of the tracks and counters. Only building and
-  // clearing the sheet change entries, and a track can hold 65536 of them, so
-  // a long game may check them after those steps only.
+  // Compare every entry of the tracks and counters and every weapons-list
+  // line. Only building and clearing the sheet change them, and a track can
+  // hold 65536 entries, so a long game may check them after those steps only.
   bool allEntries = true;
 };
 
