@@ -18,7 +18,7 @@ run: build
 
 # Every test runs twice: in the normal build, and in a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Then the fuzz targets are
-# built with clang and replay their seeds with a short, repeatable run.
+# built with clang, replay their seeds and run briefly from a fixed seed.
 SAN_BUILD ?= build-sanitize
 
 test: build

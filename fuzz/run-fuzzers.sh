@@ -6,7 +6,7 @@
 #       (crash-*, timeout-*, oom-*), the log of each run in
 #       build-fuzz/<target>.log
 #   fuzz/run-fuzzers.sh --check
-#       the quick, repeatable run of the test command: replays the seeds and
+#       the quick run of the test command: replays the seeds and
 #       makes a fixed number of mutations from a fixed random seed
 set -euo pipefail
 cd "$(dirname "$0")/.."
