@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTest>
 
@@ -79,6 +80,9 @@ class WindowTest : public ::testing::Test {
   void Pick(const char* name, int index) {
     QComboBox* combo = Widget<QComboBox>(name);
     ASSERT_TRUE(combo);
+    // Clicks closer together than the double-click time would make one
+    // double click of the last click and this one.
+    QTest::qWait(QApplication::doubleClickInterval() + 10);
     QTest::mouseClick(combo, Qt::LeftButton);
     QAbstractItemView* view = combo->view();
     ASSERT_TRUE(view->isVisible()) << name;
@@ -137,6 +141,23 @@ class WindowTest : public ::testing::Test {
     return accessible->text(QAccessible::Name);
   }
 
+  // Every slot line shows whole: no line runs past its list's width.
+  void ExpectEverySlotLineFits() {
+    for (int i = 0; i < 8; ++i) {
+      const std::string name = "lstBody(" + std::to_string(i) + ")";
+      QListWidget* list = Widget<QListWidget>(name.c_str());
+      ASSERT_TRUE(list);
+      const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      const QFontMetrics metrics(list->font());
+      for (int line = 0; line < list->count(); ++line) {
+        const QRect box = list->visualItemRect(list->item(line));
+        const QString text = list->item(line)->text();
+        EXPECT_LE(metrics.horizontalAdvance(text), box.width() - 2 * margin)
+            << name << " line " << line << ": " << text.toStdString();
+      }
+    }
+  }
+
   const int defaultInterval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
   TempFolder folder_;
   QtPlatform platform_;
@@ -189,6 +210,7 @@ TEST_F(WindowTest, PlayerTakesAMechThroughDamageAndBackOut) {
   EXPECT_EQ(ShownColour("txtWeight"), kGrey);
   EXPECT_EQ(Widget<QLineEdit>("txtWeight")->text(), "65");
   EXPECT_EQ(ShownColour("cboMData(1)"), kCyan);
+  ExpectEverySlotLineFits();
   EXPECT_TRUE(Widget<QComboBox>("cboWeapon(0)")->isVisible());
   EXPECT_FALSE(Widget<QComboBox>("cboWeapon(1)")->isVisible());
   EXPECT_EQ(Widget<QLabel>("lblWeapon(0)")->text(), "弾薬：AC20/右胴");
@@ -232,6 +254,13 @@ TEST_F(WindowTest, PlayerTakesAMechThroughDamageAndBackOut) {
   Press("cmdEnd");
   EXPECT_FALSE(window_->isVisible());
   EXPECT_TRUE(form_.GetWindow().Unloaded());
+}
+
+TEST_F(WindowTest, TheLongestSlotLinesShowWhole) {
+  ExpectEverySlotLineFits();  // the templates
+  Press("cmdSelect");         // the first mech: forearm, half-ton MG, LRM20 ammunition
+  ASSERT_EQ(Widget<QListWidget>("lstBody(3)")->item(0)->text(), "1-1：Ammo(MG)x0.5");
+  ExpectEverySlotLineFits();
 }
 
 }  // namespace
