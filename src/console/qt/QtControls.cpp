@@ -83,15 +83,17 @@ void QtLabel::SetCaption(const Text& caption) {
 }
 
 void QtLabel::Tie(QWidget* control) {
-  tied_ = control;
+  tied_.emplace_back(control);
   label_->setBuddy(control);
   SpeakCaption();
 }
 
 void QtLabel::SpeakCaption() {
-  // The toolkit finds a buddy label only among the control's siblings; naming
-  // the control outright works wherever the two stand.
-  if (tied_) tied_->setAccessibleName(ToDisplayLines(caption_));
+  // The toolkit finds a buddy label only among the control's siblings, and a
+  // label has one buddy; naming the controls outright works wherever they stand.
+  for (const QPointer<QWidget>& control : tied_) {
+    if (control) control->setAccessibleName(ToDisplayLines(caption_));
+  }
 }
 
 QtCheckBox::QtCheckBox(QWidget* parent, const ControlSpec& spec)
