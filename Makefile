@@ -1,10 +1,11 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds, and opens the window
 #   make test   installs what is missing, builds, and runs every test
+#   make package  builds the Debian package in build-package/
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean
+.PHONY: run test build setup clean package
 
 setup:
 	@scripts/setup-debian.sh
@@ -26,6 +27,14 @@ test: build
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# A release build without tests, packed by CPack into a .deb.
+PKG_BUILD ?= build-package
+
+package: setup
+	cmake -S . -B $(PKG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRK_TESTS=OFF >/dev/null
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)
