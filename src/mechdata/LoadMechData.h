@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/platform/Platform.h"
+#include "mechdata/MechDataFile.h"
 #include "mechdata/MechRecord.h"
 
 namespace rk {
@@ -14,7 +15,15 @@ namespace rk {
 // missing-file message through `platform`). Appends each mech's code to
 // `cboCode` and name to `cboName` in file order, then selects position 0 in
 // both.
+//
+// A file that will not open or read, or has no good line, also gives -1 with
+// its message and empty lists. Bad lines are skipped, so the good ones keep
+// table index = list position, and are listed in one message box.
 std::int16_t LoadMechData(const std::string& programFolder, MBase& mBase, DropDownList& cboCode,
+                          DropDownList& cboName, Platform& platform);
+
+// The same, from a file already read: the step after the file services.
+std::int16_t FillMechData(const MechDataFile& file, MBase& mBase, DropDownList& cboCode,
                           DropDownList& cboName, Platform& platform);
 
 }  // namespace rk

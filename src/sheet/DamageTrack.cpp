@@ -1,0 +1,66 @@
+#include "sheet/DamageTrack.h"
+
+#include <vector>
+
+#include "mechdata/NumberReading.h"
+#include "sheet/SlotTable.h"
+
+namespace rk {
+namespace {
+
+bool IsFacing(int facing) { return facing >= 0 && facing < kFacingCount; }
+
+// Entries "from".."to" as one batch, so a long track is appended at once.
+std::vector<Text> NumberEntries(int from, int to) {
+  std::vector<Text> entries;
+  if (to >= from) entries.reserve(static_cast<std::size_t>(to - from + 1));
+  for (int k = from; k <= to; ++k) entries.push_back(DecimalText(k));
+  return entries;
+}
+
+// The other track of a torso's front/rear pair: 1-2, 3-4, 5-6.
+int TorsoPartner(int track) { return track % 2 == 1 ? track + 1 : track - 1; }
+
+}  // namespace
+
+void FillTrackStructure(SheetWindow& w, std::int16_t facing, std::int16_t structure) {
+  if (!IsFacing(facing)) return;
+  DropDownList& track = *w.cboMData[facing];
+  track.Clear();
+  // A location without structure still has its "0", the destroyed entry.
+  const int s = structure < 0 ? 0 : structure;
+  track.AddItems(NumberEntries(0, s));
+  track.SetListIndex(track.ListCount() - 1);
+}
+
+void AppendTrackArmor(SheetWindow& w, std::int16_t facing, std::int16_t armour) {
+  if (!IsFacing(facing)) return;
+  DropDownList& track = *w.cboMData[facing];
+  track.AddItems(NumberEntries(1, armour));
+  track.SetListIndex(track.ListCount() - 1);
+}
+
+void DamageTrackClick(SheetWindow& w, std::int16_t index) {
+  if (!IsFacing(index)) return;
+  DropDownList& track = *w.cboMData[index];
+  const int p = track.ListIndex();
+  if (p == 0) {
+    track.SetBackColor(colours::kRed);
+    return;
+  }
+  // Structure entries read their own position; armour entries start again
+  // at 1 behind them. An empty track (p = -1) reads as armour.
+  if (ReadLeadingNumber(track.SelectedText()) != p) {
+    track.SetBackColor(colours::kLightCyan);
+    return;
+  }
+  // Track 10 is filled last: while it is empty the sheet is still being
+  // built and a torso partner may not have its entries yet.
+  if (w.cboMData[10]->ListCount() >= 1 && index >= 1 && index <= 6) {
+    DropDownList& partner = *w.cboMData[TorsoPartner(index)];
+    if (partner.ListCount() > p) partner.SetListIndex(p);
+  }
+  track.SetBackColor(colours::kLightYellow);
+}
+
+}  // namespace rk

@@ -1,0 +1,84 @@
+#include "sheet/SlotTable.h"
+
+#include <algorithm>
+
+#include "sheet/SlotTemplates.h"
+
+namespace rk {
+namespace {
+
+bool IsFacing(int facing) { return facing >= 0 && facing < kFacingCount; }
+bool IsBodyLocation(int b) { return b >= 0 && b < kBodyLocationCount; }
+
+// Items are written behind the first four characters of a line whatever the
+// location, so a second item in the head keeps "5：セ" of the sensor line.
+constexpr std::size_t kPlacementKeep = 4;
+
+// Cuts lines `from`..`last` of `list` to `keep` characters; lines the list
+// does not have are left alone.
+void CutLines(ListBox& list, int from, int last, std::size_t keep) {
+  const int end = std::min(last, list.ListCount() - 1);
+  for (int j = std::max(from, 0); j <= end; ++j) {
+    const Text line = list.List(j);
+    if (line.size() > keep) list.SetList(j, line.substr(0, keep));
+  }
+}
+
+}  // namespace
+
+Text FacingName(int facing) { return IsFacing(facing) ? Text(kFacings[facing].name) : Text(); }
+
+int FacingBodyLocation(int facing) { return IsFacing(facing) ? kFacings[facing].bodyLocation : 0; }
+
+int SlotPrefixLength(int bodyLocation) {
+  return IsBodyLocation(bodyLocation) ? kBodyLocations[bodyLocation].prefixLength : 0;
+}
+
+void AddSlotTemplate(ListBox& list, int bodyLocation) {
+  for (const SlotTemplateLine& row : kSlotTemplates) {
+    if (row.bodyLocation == bodyLocation) list.AddItem(row.line);
+  }
+}
+
+void SetGBLocation(SheetWindow& w, std::int16_t facing) {
+  if (!IsFacing(facing)) return;
+  w.sGBName = kFacings[facing].name;
+  w.iGBSlot = static_cast<std::int16_t>(kFacings[facing].bodyLocation);
+}
+
+void ResetNextFreeSlots(SheetWindow& w) {
+  for (int b = 0; b < kBodyLocationCount; ++b) {
+    w.mBase->NextFreeSlot[b] = kBodyLocations[b].firstFreeLine;
+  }
+}
+
+void ClearFreeSlots(SheetWindow& w) {
+  // The head has one free line between fixed ones: only that line is cut.
+  CutLines(*w.lstBody[0], 3, 3, 2);
+  for (int b = 1; b < kBodyLocationCount; ++b) {
+    const BodyLocationRow& row = kBodyLocations[b];
+    CutLines(*w.lstBody[b], w.mBase->NextFreeSlot[b], row.lines - 1,
+             static_cast<std::size_t>(row.prefixLength));
+  }
+}
+
+void PlaceInSlots(SheetWindow& w, std::int16_t count, const Text& name) {
+  const int b = w.iGBSlot;
+  const int n = count;
+  if (!IsBodyLocation(b) || n == 0) return;
+  std::int16_t& next = w.mBase->NextFreeSlot[b];
+  const int first = next;
+  if (w.observer) w.observer->Placed(b, first, n, name);
+  if (n < 0) return;
+
+  // Nothing guards a location's capacity: the lines that exist take the
+  // item, and the ones past the end of the list are simply not there.
+  ListBox& list = *w.lstBody[b];
+  const int last = std::min(first + n - 1, list.ListCount() - 1);
+  for (int i = std::max(first, 0); i <= last; ++i) {
+    list.SetList(i, list.List(i).substr(0, kPlacementKeep) + name);
+  }
+  next = static_cast<std::int16_t>(std::min(first + n, 32767));
+}
+
+}  // namespace rk

@@ -1,0 +1,72 @@
+#include "mechdata/DataFileText.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace rk {
+namespace {
+
+// Values as Windows' code page 932 decodes them; the NEC rows, the
+// IBM extensions and the wave dash are where other Shift_JIS tables differ.
+TEST(DecodeCp932, MapsAsWindowsDoes) {
+  struct Case {
+    const char* bytes;
+    Text expected;
+  };
+  const Case cases[] = {
+      {"\x87\x40", U"①"},        {"\x87\x54", U"Ⅰ"},         {"\x81\x60", U"\uFF5E"},  // ～
+      {"\x81\x5F", U"\uFF3C"},   {"\x81\x61", U"\u2225"},    {"\x81\x7C", U"\uFF0D"},
+      {"\x81\x91", U"\uFFE0"},   {"\x87\x90", U"\u2252"},    {"\xED\x40", U"\u7E8A"},  // NEC-selected IBM
+      {"\xFA\x40", U"\u2170"},   {"\xFA\x54", U"\uFFE2"},    {"\xF0\x40", U"\uE000"},  // user area
+      {"\x5C\x7E", U"\\~"},      {"\xB1\xDF", U"ｱﾟ"},        {"\x83\x7B\x83\x8B", U"ボル"},
+      // Broken bytes become U+FFFD one by one, and what follows is read again.
+      {"\x81,", U"\uFFFD,"},     {"a\x81", U"a\uFFFD"},      {"\xFF\x82\xA0", U"\uFFFDあ"},
+      {"\x81\r\n", U"\uFFFD\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUtf8(DecodeCp932(c.bytes)), ToUtf8(c.expected)) << ToUtf8(c.expected);
+  }
+}
+
+TEST(DecodeDataFileBytes, UsesUtf8WhenTheBytesAreUtf8) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    Text expected;
+  };
+  const Case cases[] = {
+      {"UTF-8", "ボルテン", U"ボルテン"},
+      {"UTF-8, mark dropped", "\xEF\xBB\xBF" "ボルテン", U"ボルテン"},
+      {"mark only once dropped", "\xEF\xBB\xBF\xEF\xBB\xBF" "a", U"\uFEFF" "a"},
+      {"cp932", "\x83\x7B\x83\x8B\x83\x65\x83\x93", U"ボルテン"},
+      // The mark declares UTF-8, so a broken byte after it stays a broken byte.
+      {"mark, then a broken byte", "\xEF\xBB\xBF" "a\x83z", U"a\uFFFDz"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ToUtf8(DecodeDataFileBytes(c.bytes)), ToUtf8(c.expected)) << c.what;
+  }
+}
+
+TEST(SplitDataFileLines, EveryKindOfLineEndEndsOneLine) {
+  struct Case {
+    Text text;
+    std::vector<Text> lines;
+  };
+  const Case cases[] = {
+      {U"", {}},
+      {U"a", {U"a"}},
+      {U"a\r\n", {U"a"}},
+      {U"a\r\nb", {U"a", U"b"}},
+      {U"a\rb\nc\r\n", {U"a", U"b", U"c"}},
+      {U"\r\n", {U""}},
+      {U"a\r\n\r\n", {U"a", U""}},
+      {U"\n\r", {U"", U""}},
+      {U"a\r\r\nb", {U"a", U"", U"b"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SplitDataFileLines(c.text), c.lines) << ToUtf8(c.text);
+  }
+}
+
+}  // namespace
+}  // namespace rk
