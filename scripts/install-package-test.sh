@@ -3,7 +3,7 @@
 # installed program: its folder holds KOVA.txt, it starts offscreen and keeps
 # running without printing anything, and kova-check passes the installed roster.
 # When Xvfb is present it also opens the installed program on a virtual screen
-# and saves a picture of it to build-package/installed.png.
+# and saves a picture of its window to build-package/installed.png.
 #
 # This changes the machine (it installs the package); it is not part of make test.
 # Usage: scripts/install-package-test.sh        (JOBS=n to set the build jobs)
@@ -102,16 +102,39 @@ else
   fail "kova-check is not installed"
 fi
 
-if command -v xvfb-run >/dev/null && command -v import >/dev/null; then
+if command -v xvfb-run >/dev/null; then
   step "Opening the installed program on a virtual screen"
+  # The record sheet window is over 600 x 600 pixels; the message box of a
+  # missing data file, titled the same, is far smaller.
   shot="$pkg_build/installed.png"
+  : >"$runtime_dir/windows"
   XDG_RUNTIME_DIR="$runtime_dir" xvfb-run -a -s "-screen 0 1600x1400x24" sh -c '
     stompfield-rivetkeeper & pid=$!
     sleep 3
-    import -window root "$1"
-    kill "$pid"' sh "$shot"
-  if [ -s "$shot" ]; then pass "picture of the window: $shot"
-  else fail "no picture was taken"; fi
+    if command -v xwininfo >/dev/null; then
+      xwininfo -root -tree | grep "\"Stompfield Rivetkeeper Ver.1.04\"" |
+        while read -r id rest; do
+          xwininfo -id "$id" | grep -q IsViewable || continue
+          w=$(xwininfo -id "$id" | sed -n "s/^ *Width: //p")
+          h=$(xwininfo -id "$id" | sed -n "s/^ *Height: //p")
+          echo "$id $w $h"
+        done >"$2"
+    fi
+    # A picture of the record sheet window alone, else of the whole screen.
+    big=$(awk '\''$2 >= 600 && $3 >= 600 { print $1; exit }'\'' "$2")
+    if command -v import >/dev/null; then import -window "${big:-root}" "$1"; fi
+    kill "$pid"' sh "$shot" "$runtime_dir/windows"
+  if ! command -v xwininfo >/dev/null; then
+    echo "xwininfo (x11-utils) is not installed: the window is not looked for"
+  elif [ -s "$runtime_dir/windows" ]; then
+    sed 's/^\([^ ]*\) \([^ ]*\) \(.*\)/window \1: \2 x \3/' "$runtime_dir/windows"
+    if awk '$2 >= 600 && $3 >= 600 { found = 1 } END { exit !found }' "$runtime_dir/windows"; then
+      pass "the record sheet window opened"
+    else fail "no record sheet window opened (a message box instead?)"; fi
+  else
+    fail "no window titled Stompfield Rivetkeeper Ver.1.04 was shown"
+  fi
+  if [ -s "$shot" ]; then pass "picture of the screen: $shot"; fi
 fi
 
 step "Result"
