@@ -1,7 +1,6 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds, and opens the window
 #   make test   installs what is missing, builds, and runs every test
-#   make package  builds the Debian package in build-package/
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -28,7 +27,8 @@ test: build
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# A release build without tests, packed by CPack into a .deb.
+# make package: a release build without tests, packed by CPack into
+# build-package/stompfield-rivetkeeper_<version>_<arch>.deb.
 PKG_BUILD ?= build-package
 
 package: setup
