@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean
+.PHONY: run test build setup clean package
 
 setup:
 	@scripts/setup-debian.sh
@@ -28,6 +28,15 @@ test: build
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
+
+# make package: a release build without tests, packed by CPack into
+# build-package/stompfield-rivetkeeper_<version>_<arch>.deb.
+PKG_BUILD ?= build-package
+
+package: setup
+	cmake -S . -B $(PKG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRK_TESTS=OFF >/dev/null
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD)

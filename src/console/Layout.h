@@ -39,7 +39,7 @@ std::span<const char* const> TabOrderLayout();
 // The row of the control named `name`; nullptr when there is none.
 const ControlRow* FindControlRow(std::string_view name);
 
-// The platform's spec for a row; `container` is the frame the row stands in,
+// The ControlSpec the platform builds a row from; `container` is the frame the row stands in,
 // nullptr for the window.
 ControlSpec SpecOf(const ControlRow& row, Frame* container);
 

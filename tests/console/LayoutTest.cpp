@@ -97,7 +97,9 @@ TEST(LayoutTest, NamesAreUniqueAndEveryReferenceResolves) {
     // buttons and the frame speak their captions.
     const bool speaksItself = row.kind == ControlKind::Label || row.kind == ControlKind::PushButton ||
                               row.kind == ControlKind::Frame;
-    if (!speaksItself) EXPECT_TRUE(*row.tiedLabel != '\0' || *row.accessibleName != U'\0');
+    if (!speaksItself) {
+      EXPECT_TRUE(*row.tiedLabel != '\0' || *row.accessibleName != U'\0');
+    }
     if (row.kind == ControlKind::CheckBox) {
       EXPECT_FALSE(row.enabled);
       EXPECT_EQ(Text(row.caption), Text());

@@ -72,6 +72,9 @@ TEST(EquipmentDecoding, ReadsEntriesInTextOrder) {
 TEST(EquipmentDecoding, CountedItemsComeAfterTheBinsByFacing) {
   Check({
       {U"33,1,7,33,1,7", "4:2:1-3：Hatchet\n4:3:1-4：Hatchet\nweapon Hatchet/右腕\n"},
+      {U"33,1,4,29,1,3,30,1,4,2,1,3",
+       "2:0:1-1：ML\n2:1:1-2：HS\n2:2:1-3：JJ\n2:3:1-4：Hatchet\n"
+       "weapon Medium Laser/右胴\nweapon Hatchet/右胴背面\n"},
       {U"33,1,8,29,1,10,30,1,8,30,1,0,20,1,8,2,1,8,33,1,7",
        "0:3:4：HS\n4:2:1-3：Hatchet\n5:2:1-3：ML\n5:3:1-4：Ammo(AC10)\n5:4:1-5：HS\n"
        "5:5:1-6：Hatchet\n7:4:5：JJ\n"

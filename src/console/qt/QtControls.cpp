@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstdlib>
 
 namespace rk {
 namespace {
@@ -47,16 +48,23 @@ QPoint EndOfLine(const LineSpec& line, int x, int y) {
 QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
     : QtControl(new QLineEdit(parent), spec, colours::kWindowBackground, colours::kWindowText),
       edit_(static_cast<QLineEdit*>(Widget())) {
+  // The number fields are laid out barely wider than three digits; give the
+  // text the room the toolkit keeps inside the frame.
+  edit_->setTextMargins(-2, 0, -2, 0);
   edit_->setText(ToQString(spec.caption));
   PaintColours();
 }
 
-void QtTextField::SetText(const Text& text) { edit_->setText(ToQString(text)); }
+void QtTextField::SetText(const Text& text) {
+  edit_->setText(ToQString(text));
+  // Where the text is wider than the field, its start shows.
+  edit_->setCursorPosition(0);
+}
 
 Text QtTextField::GetText() const { return FromQString(edit_->text()); }
 
 void QtTextField::PaintColours() {
-  PaintFlat("QLineEdit", "border: 1px solid #7a7a7a; padding: 0px 1px;");
+  PaintFlat("QLineEdit", "border: 1px solid #7a7a7a; padding: 0px;");
 }
 
 QtLabel::QtLabel(QWidget* parent, const ControlSpec& spec)
@@ -76,15 +84,17 @@ void QtLabel::SetCaption(const Text& caption) {
 }
 
 void QtLabel::Tie(QWidget* control) {
-  tied_ = control;
+  tied_.emplace_back(control);
   label_->setBuddy(control);
   SpeakCaption();
 }
 
 void QtLabel::SpeakCaption() {
-  // The toolkit finds a buddy label only among the control's siblings; naming
-  // the control outright works wherever the two stand.
-  if (tied_) tied_->setAccessibleName(ToDisplayLines(caption_));
+  // The toolkit finds a buddy label only among the control's siblings, and a
+  // label has one buddy; naming the controls outright works wherever they stand.
+  for (const QPointer<QWidget>& control : tied_) {
+    if (control) control->setAccessibleName(ToDisplayLines(caption_));
+  }
 }
 
 QtCheckBox::QtCheckBox(QWidget* parent, const ControlSpec& spec)

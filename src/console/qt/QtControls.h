@@ -6,7 +6,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <vector>
 
 #include "console/qt/QtControl.h"
 
@@ -33,7 +35,7 @@ class QtLabel final : public QtControl<Label> {
   void SetCaption(const Text& caption) override;
   Text Caption() const override { return caption_; }
 
-  // The control a screen reader names after this label.
+  // Adds a control that a screen reader names after this label.
   void Tie(QWidget* control);
 
  private:
@@ -41,7 +43,7 @@ class QtLabel final : public QtControl<Label> {
 
   QLabel* label_;
   Text caption_;
-  QWidget* tied_ = nullptr;
+  std::vector<QPointer<QWidget>> tied_;
 };
 
 class QtCheckBox final : public QtControl<CheckBox> {

@@ -1,5 +1,6 @@
 #include "console/qt/QtDropDownList.h"
 
+#include <QApplication>
 #include <QListView>
 #include <QStringList>
 
@@ -56,8 +57,14 @@ Text QtDropDownList::ItemText(int index) const {
 void QtDropDownList::PaintColours() {
   // Fusion shades a closed combo box like a button; a style sheet gives the
   // flat colour in every state, the locked grey included.
-  PaintFlat("QComboBox",
-            "border: 1px solid #7a7a7a; padding: 0px 0px 0px 2px;");
+  // The open list keeps the plain list colours.
+  const QPalette palette = QApplication::palette();
+  PaintFlat("QComboBox", "border: 1px solid #7a7a7a; padding: 0px 0px 0px 2px;",
+            QStringLiteral("QComboBox QAbstractItemView { background-color: %1; color: %2; "
+                           "selection-background-color: %3; selection-color: %4; }")
+                .arg(palette.color(QPalette::Base).name(), palette.color(QPalette::Text).name(),
+                     palette.color(QPalette::Highlight).name(),
+                     palette.color(QPalette::HighlightedText).name()));
 }
 
 }  // namespace rk

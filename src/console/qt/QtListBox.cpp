@@ -26,9 +26,12 @@ QtListBox::QtListBox(QWidget* parent, const ControlSpec& spec)
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // A thin frame: the laid-out heights leave 4 pixels beside the lines.
+  // A frame of 2 pixels a side: the laid-out heights leave 4 pixels beside
+  // the lines.
   list_->setFrameShape(QFrame::Box);
+  list_->setFrameShadow(QFrame::Sunken);
   list_->setLineWidth(1);
+  list_->setMidLineWidth(0);
   list_->setSpacing(0);
   // The line under the pointer is already selected by the press before the
   // double click arrives; select it anyway in case the press went elsewhere.

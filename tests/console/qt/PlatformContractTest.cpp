@@ -168,6 +168,16 @@ TEST_P(PlatformContract, ScreenReaderSpeaksTheTiedLabelsCurrentCaption) {
   EXPECT_EQ(player().SpokenName(track), FromUtf8("頭"));
   label.SetCaption(FromUtf8("胴中央"));
   EXPECT_EQ(player().SpokenName(track), FromUtf8("胴中央"));
+
+  // A label outside the frame that holds its control.
+  Frame& frame = platform().CreateFrame(Place("Frame1", 4320, 1320, 5175, 6735));
+  ControlSpec inFrame = Place("lstBody(0)", 1800, 480, 1575, 1140);
+  inFrame.container = &frame;
+  ListBox& slots = platform().CreateListBox(inFrame);
+  platform().TieLabel(label, slots);
+  label.SetCaption(FromUtf8("頭"));
+  EXPECT_EQ(player().SpokenName(slots), FromUtf8("頭"));
+  EXPECT_EQ(player().SpokenName(track), FromUtf8("頭")) << "both controls follow the one label";
 }
 
 TEST_P(PlatformContract, StopMessageReturnsOnceThePlayerClosedIt) {
