@@ -57,7 +57,8 @@ std::optional<Text> CutField(TextView& rest) {
 
 class EquipmentDecoder {
  public:
-  EquipmentDecoder(SheetWindow& w, Text equipment) : w_(w), equipment_(std::move(equipment)), rest_(equipment_) {}
+  EquipmentDecoder(SheetWindow& w, Text equipment)
+      : w_(w), equipment_(std::move(equipment)), rest_(equipment_) {}
 
   void Run() {
     Scan();
