@@ -26,6 +26,7 @@ std::string MemoryForm::Check(bool allEntries) {
   e.shown = locked ? &form_.Module().MechTable[static_cast<std::size_t>(r)] : nullptr;
   e.statusWritten = statusWritten_;
   e.allEntries = allEntries;
+  e.sampleLongLists = sampleLongLists_;
   return BrokenSheetInvariant(W(), e);
 }
 

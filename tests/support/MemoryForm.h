@@ -24,6 +24,8 @@ class MemoryForm {
   MemoryDropDownList& Name() { return *cboName_; }
   // Whether the status label has been written (by Load or a double-click).
   bool& StatusWritten() { return statusWritten_; }
+  // Whether Check may sample long lists (see SheetExpectation).
+  bool& SampleLongLists() { return sampleLongLists_; }
 
   // Empty when every check holds, else the first broken one. `allEntries`
   // as in SheetExpectation.
@@ -37,6 +39,7 @@ class MemoryForm {
   MemoryPushButton* cmdSelect_ = nullptr;
   MemoryPushButton* cmdEnd_ = nullptr;
   bool statusWritten_ = false;
+  bool sampleLongLists_ = false;
 };
 
 }  // namespace rk::test

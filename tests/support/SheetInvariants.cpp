@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -21,17 +23,23 @@ std::string Where(const char* group, int index) {
   return std::string(group) + "(" + std::to_string(index) + ")";
 }
 
-std::vector<Text> Entries(const DropDownList& list) {
-  std::vector<Text> out;
+// The first position whose entry is not the decimal text of expected(k), or
+// -1. A long list may be sampled: its start, its end, and the stretch around
+// `seam`, where one run of numbers gives way to the next.
+int FirstWrongEntry(const DropDownList& list, const std::function<int(int)>& expected, int seam, bool sample) {
+  constexpr int kWhole = 4096;
+  constexpr int kEdge = 512;
   const int count = list.ListCount();
-  out.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
-  for (int k = 0; k < count; ++k) out.push_back(list.ItemText(k));
-  return out;
-}
-
-// Appends the decimal texts of from..to.
-void AppendRun(std::vector<Text>& out, int from, int to) {
-  for (int k = from; k <= to; ++k) out.push_back(DecimalText(k));
+  auto wrong = [&](int k) { return list.ItemText(k) != DecimalText(expected(k)); };
+  for (int k = 0; k < count; ++k) {
+    const bool kept = !sample || count <= kWhole || k < kEdge || k >= count - kEdge || std::abs(k - seam) <= kEdge;
+    if (!kept) {
+      k = k < seam - kEdge ? seam - kEdge - 1 : count - kEdge - 1;  // on to the next kept stretch
+      continue;
+    }
+    if (wrong(k)) return k;
+  }
+  return -1;
 }
 
 const std::vector<Text>& TemplateOf(int bodyLocation) {
@@ -61,7 +69,7 @@ const std::set<Text>& PlacedTexts() {
   return texts;
 }
 
-std::string CheckTrack(const SheetWindow& w, int t, const MechRecord* shown, bool allEntries) {
+std::string CheckTrack(const SheetWindow& w, int t, const MechRecord* shown, bool allEntries, bool sample) {
   const DropDownList& track = *w.cboMData[t];
   const int p = track.ListIndex();
   if (!shown) {
@@ -89,26 +97,18 @@ std::string CheckTrack(const SheetWindow& w, int t, const MechRecord* shown, boo
   if (track.BackColor() != colour) return Where("cboMData", t) + " has the wrong colour for position " + std::to_string(p);
   if (!allEntries) return {};
 
-  const std::vector<Text> entries = Entries(track);
   // Structure "0".."s", then armour "1".."a". A structure count below zero
-  // may leave the track without its "0" or keep the "0" alone.
-  std::vector<Text> expected;
-  AppendRun(expected, 0, std::max(s, 0));
-  AppendRun(expected, 1, a);
-  bool matches = entries == expected;
-  if (!matches && s < 0) {
-    expected.clear();
-    AppendRun(expected, 1, a);
-    matches = entries == expected;
-  }
-  if (!matches) {
-    return Where("cboMData", t) + " holds " + std::to_string(entries.size()) +
-           " entries that are not structure 0.." + std::to_string(s) + " then armour 1.." + std::to_string(a);
+  // may leave the track without its "0" (then the count tells) or keep it.
+  const int top = s < 0 && count == std::max(a, 0) ? -1 : std::max(s, 0);
+  const auto expected = [top](int k) { return k <= top ? k : k - top; };
+  if (const int k = FirstWrongEntry(track, expected, top, sample); k >= 0) {
+    return Where("cboMData", t) + " entry " + std::to_string(k) + " is not structure 0.." + std::to_string(s) +
+           " then armour 1.." + std::to_string(a);
   }
   return {};
 }
 
-std::string CheckBins(const SheetWindow& w, const MechRecord* shown, bool allEntries) {
+std::string CheckBins(const SheetWindow& w, const MechRecord* shown, bool allEntries, bool sample) {
   bool hiddenSeen = false;
   for (int i = 0; i < kAmmoBinCount; ++i) {
     const Label& label = *w.lblWeapon[i];
@@ -121,10 +121,8 @@ std::string CheckBins(const SheetWindow& w, const MechRecord* shown, bool allEnt
     }
     // Bins are used from bin 0 on.
     if (hiddenSeen) return "bin " + std::to_string(i) + " is shown after a hidden bin";
-    if (allEntries) {
-      std::vector<Text> expected;
-      AppendRun(expected, 0, counter.ListCount() - 1);
-      if (Entries(counter) != expected) return Where("cboWeapon", i) + " holds entries other than 0..n";
+    if (allEntries && FirstWrongEntry(counter, [](int k) { return k; }, 0, sample) >= 0) {
+      return Where("cboWeapon", i) + " holds entries other than 0..n";
     }
     const int p = counter.ListIndex();
     if (p < -1 || p >= counter.ListCount() || (p == -1 && counter.ListCount() != 0)) {
@@ -235,9 +233,9 @@ std::string CheckNumbers(const SheetWindow& w, const MechRecord* shown, bool all
 
 std::string BrokenSheetInvariant(const SheetWindow& w, const SheetExpectation& expectation) {
   for (int t = 0; t < kFacingCount; ++t) {
-    if (std::string broken = CheckTrack(w, t, expectation.shown, expectation.allEntries); !broken.empty()) return broken;
+    if (std::string broken = CheckTrack(w, t, expectation.shown, expectation.allEntries, expectation.sampleLongLists); !broken.empty()) return broken;
   }
-  for (const std::string& broken : {CheckBins(w, expectation.shown, expectation.allEntries), CheckSlots(w, expectation.shown),
+  for (const std::string& broken : {CheckBins(w, expectation.shown, expectation.allEntries, expectation.sampleLongLists), CheckSlots(w, expectation.shown),
                                     CheckHits(w, expectation), CheckNumbers(w, expectation.shown, expectation.allEntries)}) {
     if (!broken.empty()) return broken;
   }

@@ -23,6 +23,9 @@ struct SheetExpectation {
   // line. Only building and clearing the sheet change them, and a track can
   // hold 65536 entries, so a long game may check them after those steps only.
   bool allEntries = true;
+  // With allEntries, compare a list of more than 4096 entries only at its
+  // start, its end and where structure gives way to armour.
+  bool sampleLongLists = false;
 };
 
 // Empty when every invariant holds; otherwise the first broken one, in words.

@@ -14,6 +14,7 @@ namespace rk::test {
 namespace {
 
 constexpr int kNumbersPerMech = 24;
+constexpr int kSelectClicksAtMost = 16;
 
 class ScriptReader {
  public:
@@ -126,7 +127,9 @@ std::string PlaySheetScript(std::string_view script, const ScratchFolder& folder
   s.StatusWritten() = true;
   if (std::string broken = s.Check(); !broken.empty()) return "after Load: " + broken;
 
+  s.SampleLongLists() = true;
   SheetWindow& w = s.W();
+  int selectClicks = 0;
   for (int step = 1; !in.AtEnd(); ++step) {
     std::string action;
     bool built = false;
@@ -155,6 +158,9 @@ std::string PlaySheetScript(std::string_view script, const ScratchFolder& folder
         break;
       }
       case 3:
+        // Each build of a sheet with 16-bit counts costs as much as a
+        // thousand picks; a few rebuilds show all they can show.
+        if (++selectClicks > kSelectClicksAtMost) continue;
         action = "click " + ToUtf8(s.Select().Caption());
         s.Select().PlayerClick();
         built = true;

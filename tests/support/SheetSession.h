@@ -16,7 +16,7 @@
 //     0 t p   pick entry p on damage track t % 11
 //     1 i p   pick entry p on round counter i % 6
 //     2 b j   double-click line j % 14 - 1 of slot list b % 8
-//     3       click cmdSelect ("選択" or "再選択")
+//     3       click cmdSelect ("選択" or "再選択"); after 16 clicks, nothing
 //     4 s p   pick entry p on cboCode (s even) or cboName (s odd)
 //     5 i     click hit box i % 7 (they are disabled)
 //     6 f c   type the decimal text of c into number field f % 5
@@ -24,7 +24,8 @@
 //   where p is two bytes v, low first, taken as v % (entries + 2) - 1, so it
 //   also reaches the positions just outside the list.
 // After the last action a locked sheet is reselected and checked once more,
-// and KOVA.txt must still hold the bytes that were written.
+// and KOVA.txt must still hold the bytes that were written. Lists of more
+// than 4096 entries are compared in samples (see SheetExpectation).
 
 #include <string>
 #include <string_view>
