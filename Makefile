@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean
+.PHONY: run test build setup clean bench
 
 setup:
 	@scripts/setup-debian.sh
@@ -27,5 +27,17 @@ test: build
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
+# Benchmarks in a build of their own, optimised as the program ships, on Qt
+# widgets offscreen; each target's result is printed after its figures.
+BENCH_BUILD ?= build-bench
+
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRK_BENCH=ON -DRK_TESTS=OFF >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	status=0; \
+	$(BENCH_BUILD)/bench/rk_bench $(BENCH_ARGS) || status=$$?; \
+	$(BENCH_BUILD)/bench/startup_bench || status=$$?; \
+	exit $$status
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)
