@@ -40,7 +40,7 @@ struct ParsedMechLine {
 
 ParsedMechLine ParseMechLine(TextView line);
 
-// The Japanese name of field 1..26, as the window labels it ("装甲（右胴背面）").
+// The Japanese name of field 1..26 for reports, such as "装甲（右胴背面）".
 Text MechFieldName(int field);
 
 // What is wrong, as one Japanese sentence for a per-line report, such as

@@ -13,8 +13,6 @@
 namespace rk {
 namespace {
 
-constexpr int kInt16Max = 32767;
-
 // Counts, tallies and rounds are 16-bit values on the sheet; anything larger
 // stops at the largest value instead of wrapping round.
 std::int16_t Saturate(double value) {

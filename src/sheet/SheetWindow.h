@@ -21,7 +21,8 @@ class DecodingObserver {
   virtual void Placed(int /*bodyLocation*/, int /*firstLine*/, int /*count*/, const Text& /*name*/) {}
   // A non-zero ammunition tally (kind 0..11, facing 0..10) found no bin.
   virtual void BinDropped(int /*kind*/, int /*facing*/, int /*tally*/) {}
-  // An equipment entry was skipped; `why` says why, in Japanese.
+  // An equipment entry was skipped; `entryNumber` counts the entries of the
+  // text from 0, `why` says why, in Japanese.
   virtual void EntrySkipped(int /*entryNumber*/, const Text& /*why*/) {}
 };
 

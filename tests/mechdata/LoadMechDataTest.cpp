@@ -6,7 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <sstream>
 #include <vector>
 
@@ -96,6 +98,15 @@ TEST(LoadMechData, ReadsTheSampleLineIntoEveryField) {
   // Entries after the last line stay blank.
   EXPECT_TRUE(run.mBase->MechTable[1].sCode.empty());
   EXPECT_EQ(run.mBase->MechTable[1].iTonnage, 0);
+
+  // The loader selects both lists itself, pairing or not.
+  MemoryPlatform platform;
+  auto& cboCode = platform.CreateDropDownList(rk::testing::Named("cboCode"));
+  auto& cboName = platform.CreateDropDownList(rk::testing::Named("cboName"));
+  auto mBase = std::make_unique<MBase>();
+  ASSERT_EQ(LoadMechData(folder.Path(), *mBase, cboCode, cboName, platform), 0);
+  EXPECT_EQ(cboCode.ListIndex(), 0);
+  EXPECT_EQ(cboName.ListIndex(), 0);
 }
 
 TEST(LoadMechData, ReadsLinesInEveryShapeTheFormatAllows) {

@@ -54,44 +54,44 @@ std::string Indexed(const std::string& group, int index) {
 
 MemorySheet::MemorySheet() {
   w_.mBase = mBase_.get();
-  auto spec = [](const std::string& name) {
+  auto named = [](const std::string& name) {
     ControlSpec s;
     s.name = name;
     return s;
   };
-  w_.cboName = &platform_.CreateDropDownList(spec("cboName"));
-  w_.txtWeight = &platform_.CreateTextField(spec("txtWeight"));
-  for (int i = 0; i < 3; ++i) w_.txtMP[i] = &platform_.CreateTextField(spec(Indexed("txtMP", i)));
-  w_.txtHeat = &platform_.CreateTextField(spec("txtHeat"));
+  w_.cboName = &platform_.CreateDropDownList(named("cboName"));
+  w_.txtWeight = &platform_.CreateTextField(named("txtWeight"));
+  for (int i = 0; i < 3; ++i) w_.txtMP[i] = &platform_.CreateTextField(named(Indexed("txtMP", i)));
+  w_.txtHeat = &platform_.CreateTextField(named("txtHeat"));
 
   for (int t = 0; t < 11; ++t) {
-    ControlSpec s = spec(Indexed("cboMData", t));
+    ControlSpec s = named(Indexed("cboMData", t));
     s.backColour = colours::kLightCyan;
     w_.cboMData[t] = &platform_.CreateDropDownList(s);
     w_.cboMData[t]->OnClick([this, t] { DamageTrackClick(w_, static_cast<std::int16_t>(t)); });
   }
-  w_.lstWeapon = &platform_.CreateListBox(spec("lstWeapon"));
+  w_.lstWeapon = &platform_.CreateListBox(named("lstWeapon"));
   for (int i = 0; i < 6; ++i) {
-    ControlSpec label = spec(Indexed("lblWeapon", i));
+    ControlSpec label = named(Indexed("lblWeapon", i));
     label.caption = U"残弾";
     w_.lblWeapon[i] = &platform_.CreateLabel(label);
-    w_.cboWeapon[i] = &platform_.CreateDropDownList(spec(Indexed("cboWeapon", i)));
+    w_.cboWeapon[i] = &platform_.CreateDropDownList(named(Indexed("cboWeapon", i)));
     w_.cboWeapon[i]->OnClick([this, i] { AmmoCounterClick(w_, static_cast<std::int16_t>(i)); });
   }
   for (int b = 0; b < 8; ++b) {
-    w_.lstBody[b] = &platform_.CreateListBox(spec(Indexed("lstBody", b)));
+    w_.lstBody[b] = &platform_.CreateListBox(named(Indexed("lstBody", b)));
     AddSlotTemplate(*w_.lstBody[b], b);
     w_.lstBody[b]->OnDblClick([this, b] { SlotListDblClick(w_, static_cast<std::int16_t>(b)); });
   }
   auto box = [&](const std::string& name) {
-    ControlSpec s = spec(name);
+    ControlSpec s = named(name);
     s.enabled = false;  // only the double-click rule checks them
     return &platform_.CreateCheckBox(s);
   };
   for (int i = 0; i < 3; ++i) w_.chkEngine[i] = box(Indexed("chkEngine", i));
   for (int i = 0; i < 2; ++i) w_.chkJyro[i] = box(Indexed("chkJyro", i));
   for (int i = 0; i < 2; ++i) w_.chkCenser[i] = box(Indexed("chkCenser", i));
-  w_.lblStatus = &platform_.CreateLabel(spec("lblStatus"));
+  w_.lblStatus = &platform_.CreateLabel(named("lblStatus"));
 
   // As the window stands once the data file has loaded.
   for (int i = 0; i < 6; ++i) {

@@ -1,0 +1,250 @@
+#include "sheet/RecordSheet.h"
+
+#include <gtest/gtest.h>
+
+#include "support/MemorySheet.h"
+
+namespace rk {
+namespace {
+
+using test::MemorySheet;
+
+MechRecord WorkedExample() {
+  MechRecord mech;
+  mech.sCode = U"QX-4R";
+  mech.sName = U"ボルテン";
+  mech.iTonnage = 65;
+  mech.iWalkMP = 4;
+  mech.iRunMP = 6;
+  mech.iJumpMP = 0;
+  mech.iHeatSinks = 10;
+  mech.iStructure = {3, 6, 5, 5, 3, 3, 4, 4};
+  mech.iArmor = {6, 8, 2, 6, 2, 6, 2, 4, 4, 6, 6};
+  mech.sEquipment = U"2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7";
+  return mech;
+}
+
+MechRecord Other() {
+  MechRecord mech;
+  mech.sName = U"別機";
+  mech.iTonnage = 20;
+  mech.iWalkMP = 6;
+  mech.iRunMP = 9;
+  mech.iJumpMP = -1;
+  mech.iHeatSinks = 10;
+  mech.iStructure = {1, 2, 2, 2, 1, 1, 1, 1};
+  mech.iArmor = {1, 2, 1, 2, 1, 2, 1, 1, 1, 1, 1};
+  mech.sEquipment = U"20,1,3,4,1,7,30,1,10";
+  return mech;
+}
+
+const char* const kWorkedExampleSheet =
+    "txtWeight \"65\"\n"
+    "txtMP(0) \"4\"\n"
+    "txtMP(1) \"6\"\n"
+    "txtMP(2) \"0\"\n"
+    "txtHeat \"10\"\n"
+    "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @9 light cyan\n"
+    "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @14 light cyan\n"
+    "cboMData(2) [0 1 2 3 4 5 6 1 2] @8 light cyan\n"
+    "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan\n"
+    "cboMData(4) [0 1 2 3 4 5 1 2] @7 light cyan\n"
+    "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan\n"
+    "cboMData(6) [0 1 2 3 4 5 1 2] @7 light cyan\n"
+    "cboMData(7) [0 1 2 3 1 2 3 4] @7 light cyan\n"
+    "cboMData(8) [0 1 2 3 1 2 3 4] @7 light cyan\n"
+    "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan\n"
+    "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan\n"
+    "lstWeapon\n"
+    "  Medium Laser/右腕\n"
+    "  Long Range Missile20/右胴\n"
+    "  Hatchet/右腕\n"
+    "lblWeapon(0) shown \"弾薬：MG/左胴\"\n"
+    "cboWeapon(0) shown 0..100 @100 window background\n"
+    "lblWeapon(1) shown \"弾薬：LRM20/右胴\"\n"
+    "cboWeapon(1) shown [0 1 2 3 4 5 6 7 8 9 10 11 12] @12 window background\n"
+    "lblWeapon(2) hidden \"残弾\"\n"
+    "cboWeapon(2) hidden [] @-1 window background\n"
+    "lblWeapon(3) hidden \"残弾\"\n"
+    "cboWeapon(3) hidden [] @-1 window background\n"
+    "lblWeapon(4) hidden \"残弾\"\n"
+    "cboWeapon(4) hidden [] @-1 window background\n"
+    "lblWeapon(5) hidden \"残弾\"\n"
+    "cboWeapon(5) hidden [] @-1 window background\n"
+    "lstBody(0)\n"
+    "  1：生命維持装置\n"
+    "  2：センサー\n"
+    "  3：操縦席\n"
+    "  4：\n"
+    "  5：センサー\n"
+    "  6：生命維持装置\n"
+    "lstBody(1)\n"
+    "  1-1：エンジン\n"
+    "  1-2：エンジン\n"
+    "  1-3：エンジン\n"
+    "  1-4：ジャイロ\n"
+    "  1-5：ジャイロ\n"
+    "  1-6：ジャイロ\n"
+    "  2-1：ジャイロ\n"
+    "  2-2：ジャイロ\n"
+    "  2-3：エンジン\n"
+    "  2-4：エンジン\n"
+    "  2-5：JJ\n"
+    "  2-6：\n"
+    "lstBody(2)\n"
+    "  1-1：LRM20\n"
+    "  1-2：LRM20\n"
+    "  1-3：LRM20\n"
+    "  1-4：LRM20\n"
+    "  1-5：LRM20\n"
+    "  1-6：Ammo(LRM20)\n"
+    "  2-1：Ammo(LRM20)\n"
+    "  2-2：\n"
+    "  2-3：\n"
+    "  2-4：\n"
+    "  2-5：\n"
+    "  2-6：\n"
+    "lstBody(3)\n"
+    "  1-1：Ammo(MG)x0.5\n"
+    "  1-2：\n"
+    "  1-3：\n"
+    "  1-4：\n"
+    "  1-5：\n"
+    "  1-6：\n"
+    "  2-1：\n"
+    "  2-2：\n"
+    "  2-3：\n"
+    "  2-4：\n"
+    "  2-5：\n"
+    "  2-6：\n"
+    "lstBody(4)\n"
+    "  1-1：肩\n"
+    "  1-2：上腕駆動装置\n"
+    "  1-3：ML\n"
+    "  1-4：Hatchet\n"
+    "  1-5：\n"
+    "  1-6：\n"
+    "  2-1：\n"
+    "  2-2：\n"
+    "  2-3：\n"
+    "  2-4：\n"
+    "  2-5：\n"
+    "  2-6：\n"
+    "lstBody(5)\n"
+    "  1-1：肩\n"
+    "  1-2：上腕駆動装置\n"
+    "  1-3：前腕駆動装置\n"
+    "  1-4：\n"
+    "  1-5：\n"
+    "  1-6：\n"
+    "  2-1：\n"
+    "  2-2：\n"
+    "  2-3：\n"
+    "  2-4：\n"
+    "  2-5：\n"
+    "  2-6：\n"
+    "lstBody(6)\n"
+    "  1：腰\n"
+    "  2：大腿駆動装置\n"
+    "  3：下腿駆動装置\n"
+    "  4：足駆動装置\n"
+    "  5：HS\n"
+    "  6：HS\n"
+    "lstBody(7)\n"
+    "  1：腰\n"
+    "  2：大腿駆動装置\n"
+    "  3：下腿駆動装置\n"
+    "  4：足駆動装置\n"
+    "  5：\n"
+    "  6：\n"
+    "chkEngine - - -\n"
+    "chkJyro - -\n"
+    "chkCenser - -\n"
+    "lblStatus \"エンジン正常\\r\\nジャイロ正常\\r\\nセンサー正常\"\n";
+
+// A sheet holding `mechs`, with the last of them chosen in cboName.
+void Load(MemorySheet& sheet, std::initializer_list<MechRecord> mechs) {
+  int last = -1;
+  for (const MechRecord& mech : mechs) last = sheet.AddMech(mech);
+  sheet.SelectMech(last);
+}
+
+TEST(RecordSheet, WorkedExampleBuildsTheWholeSheet) {
+  MemorySheet sheet;
+  Load(sheet, {Other(), WorkedExample()});
+  ClearSheet(sheet.Window());
+  ShowMechSheet(sheet.Window());
+  EXPECT_EQ(sheet.Dump(), kWorkedExampleSheet);
+}
+
+TEST(RecordSheet, ClearSheetRestoresTheBlankSheetButKeepsBinCaptionsAndColours) {
+  MemorySheet blank;
+  MemorySheet sheet;
+  Load(sheet, {WorkedExample()});
+  ShowMechSheet(sheet.Window());
+  // Play: armour and structure lost, rounds fired, hits on fixed and placed slots.
+  ASSERT_TRUE(sheet.Track(1).PlayerPick(2));
+  ASSERT_TRUE(sheet.Track(9).PlayerPick(0));
+  ASSERT_TRUE(sheet.Counter(0).PlayerPick(0));
+  for (const auto& [list, line] : {std::pair{1, 0}, {1, 3}, {0, 1}, {2, 0}, {4, 3}, {6, 4}}) {
+    ASSERT_TRUE(sheet.Slots(list).PlayerDoubleClick(line));
+  }
+  ClearSheet(sheet.Window());
+
+  blank.BinLabel(0).SetCaption(U"弾薬：MG/左胴");
+  blank.BinLabel(1).SetCaption(U"弾薬：LRM20/右胴");
+  blank.Counter(0).SetBackColor(colours::kRed);
+  EXPECT_EQ(sheet.Dump(), blank.Dump());
+}
+
+TEST(RecordSheet, HitsMarkedBeforeTheFirstBuildStay) {
+  MemorySheet sheet;
+  Load(sheet, {WorkedExample()});
+  ASSERT_TRUE(sheet.Slots(1).PlayerDoubleClick(0));
+  ShowMechSheet(sheet.Window());
+
+  std::string expected = kWorkedExampleSheet;
+  auto replace = [&](const std::string& from, const std::string& to) {
+    const std::size_t at = expected.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    expected.replace(at, from.size(), to);
+  };
+  replace("  1-1：エンジン\n", "  1-1：致命的命中\n");
+  replace("chkEngine - - -", "chkEngine x - -");
+  replace("lblStatus \"エンジン正常", "lblStatus \"熱＋5点");
+  EXPECT_EQ(sheet.Dump(), expected);
+}
+
+TEST(RecordSheet, ReselectThenAnotherMechLeavesNoTrace) {
+  MemorySheet fresh;
+  Load(fresh, {WorkedExample(), Other()});
+  ShowMechSheet(fresh.Window());
+
+  MemorySheet sheet;
+  Load(sheet, {WorkedExample(), Other()});
+  sheet.SelectMech(0);
+  ShowMechSheet(sheet.Window());
+  ASSERT_TRUE(sheet.Slots(1).PlayerDoubleClick(9));
+  ASSERT_TRUE(sheet.Counter(1).PlayerPick(3));
+  ClearSheet(sheet.Window());
+  sheet.SelectMech(1);
+  ShowMechSheet(sheet.Window());
+
+  // The only thing the first mech leaves is the caption of its hidden second bin.
+  fresh.BinLabel(1).SetCaption(U"弾薬：LRM20/右胴");
+  EXPECT_EQ(sheet.Dump(), fresh.Dump());
+  EXPECT_EQ(sheet.DumpBin(0),
+            "lblWeapon(0) shown \"弾薬：AC10/右胴\"\n"
+            "cboWeapon(0) shown [0 1 2 3 4 5 6 7 8 9 10] @10 window background");
+  EXPECT_EQ(sheet.Field("txtMP(2)").GetText(), U"-1");
+}
+
+TEST(RecordSheet, WithNoMechChosenNothingIsBuilt) {
+  MemorySheet sheet;
+  const std::string blank = sheet.Dump();
+  ShowMechSheet(sheet.Window());
+  EXPECT_EQ(sheet.Dump(), blank);
+}
+
+}  // namespace
+}  // namespace rk
