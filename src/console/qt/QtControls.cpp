@@ -1,0 +1,138 @@
+#include "console/qt/QtControls.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace rk {
+namespace {
+
+constexpr Colour kButtonFace = 0x8000000F;  // system colour 15
+
+// A one-pixel line between two points, drawn over whatever lies beneath.
+class LineWidget final : public QWidget {
+ public:
+  LineWidget(QWidget* parent, QPoint from, QPoint to) : QWidget(parent), from_(from), to_(to) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    painter.drawLine(from_, to_);
+  }
+
+ private:
+  QPoint from_;
+  QPoint to_;
+};
+
+ControlSpec SpecOfLine(const LineSpec& line) {
+  ControlSpec spec;
+  spec.name = line.name;
+  spec.place.left = std::min(line.x1, line.x2);
+  spec.place.top = std::min(line.y1, line.y2);
+  // One pixel more than the distance, so the end point is drawn too.
+  spec.place.width = std::abs(line.x2 - line.x1) + 15;
+  spec.place.height = std::abs(line.y2 - line.y1) + 15;
+  return spec;
+}
+
+QPoint EndOfLine(const LineSpec& line, int x, int y) {
+  return QPoint((x - std::min(line.x1, line.x2)) / 15, (y - std::min(line.y1, line.y2)) / 15);
+}
+
+}  // namespace
+
+QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new QLineEdit(parent), spec, colours::kWindowBackground, colours::kWindowText),
+      edit_(static_cast<QLineEdit*>(Widget())) {
+  // The number fields are laid out barely wider than three digits; give the
+  // text the room the toolkit keeps inside the frame.
+  edit_->setTextMargins(-2, 0, -2, 0);
+  edit_->setText(ToQString(spec.caption));
+  PaintColours();
+}
+
+void QtTextField::SetText(const Text& text) {
+  edit_->setText(ToQString(text));
+  // Where the text is wider than the field, its start shows.
+  edit_->setCursorPosition(0);
+}
+
+Text QtTextField::GetText() const { return FromQString(edit_->text()); }
+
+void QtTextField::PaintColours() {
+  PaintFlat("QLineEdit", "border: 1px solid #7a7a7a; padding: 0px;");
+}
+
+QtLabel::QtLabel(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new QLabel(parent), spec, kButtonFace, colours::kWindowText),
+      label_(static_cast<QLabel*>(Widget())) {
+  label_->setTextFormat(Qt::PlainText);
+  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label_->setWordWrap(false);
+  SetCaption(spec.caption);
+  if (BackGiven()) PaintColours();
+}
+
+void QtLabel::SetCaption(const Text& caption) {
+  caption_ = caption;
+  label_->setText(ToDisplayLines(caption));
+  SpeakCaption();
+}
+
+void QtLabel::Tie(QWidget* control) {
+  tied_.emplace_back(control);
+  label_->setBuddy(control);
+  SpeakCaption();
+}
+
+void QtLabel::SpeakCaption() {
+  // The toolkit finds a buddy label only among the control's siblings, and a
+  // label has one buddy; naming the controls outright works wherever they stand.
+  for (const QPointer<QWidget>& control : tied_) {
+    if (control) control->setAccessibleName(ToDisplayLines(caption_));
+  }
+}
+
+QtCheckBox::QtCheckBox(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new QCheckBox(parent), spec, kButtonFace, colours::kWindowText),
+      box_(static_cast<QCheckBox*>(Widget())) {
+  if (BackGiven()) PaintColours();
+}
+
+void QtCheckBox::SetChecked(bool checked) { box_->setChecked(checked); }
+
+bool QtCheckBox::Checked() const { return box_->isChecked(); }
+
+QtPushButton::QtPushButton(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new QPushButton(parent), spec, kButtonFace, colours::kButtonText),
+      button_(static_cast<QPushButton*>(Widget())) {
+  button_->setAutoDefault(false);
+  SetCaption(spec.caption);
+  QObject::connect(button_, &QPushButton::clicked, button_, [this] { RaiseClick(); });
+  if (BackGiven()) PaintColours();
+}
+
+void QtPushButton::SetCaption(const Text& caption) {
+  caption_ = caption;
+  button_->setText(WithoutMnemonics(caption));
+}
+
+void QtPushButton::PaintColours() {
+  // A shaded button face would not show the colour given.
+  PaintFlat("QPushButton", "border: 1px solid #7a7a7a;");
+}
+
+QtFrame::QtFrame(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new QGroupBox(parent), spec, kButtonFace, colours::kWindowText) {
+  static_cast<QGroupBox*>(Widget())->setTitle(WithoutMnemonics(spec.caption));
+  if (BackGiven()) PaintColours();
+}
+
+QtLine::QtLine(QWidget* parent, const LineSpec& spec)
+    : QtControl(new LineWidget(parent, EndOfLine(spec, spec.x1, spec.y1), EndOfLine(spec, spec.x2, spec.y2)),
+                SpecOfLine(spec), kButtonFace, colours::kWindowText) {}
+
+}  // namespace rk

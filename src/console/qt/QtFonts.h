@@ -1,0 +1,21 @@
+#pragma once
+// The window's fonts. Every face is a Japanese gothic one, so all captions and
+// entries stay legible; where the laid-out face is missing, an installed
+// gothic face stands in.
+
+#include <QFont>
+
+#include "console/platform/Platform.h"
+
+namespace rk {
+
+// The window's default font, about 9 pt.
+QFont WindowFont();
+
+// The font of a control laid out with `style`.
+QFont FontFor(FontStyle style);
+
+// The font of list box lines, which are 12 pixels high.
+QFont ListLineFont();
+
+}  // namespace rk

@@ -1,0 +1,39 @@
+#pragma once
+// A player's hands on one implementation of the window platform: the same
+// contract tests run through the in-memory actions and through real mouse and
+// keyboard input on Qt widgets.
+
+#include <memory>
+#include <string>
+
+#include "console/platform/Platform.h"
+
+namespace rk::test {
+
+struct SeenMessage {
+  Text text;
+};
+
+class PlayerDriver {
+ public:
+  virtual ~PlayerDriver() = default;
+  virtual Platform& GetPlatform() = 0;
+
+  // Each action does what the player can do; on a control the player cannot
+  // reach it changes nothing.
+  virtual void Pick(DropDownList& list, int index) = 0;
+  virtual void DoubleClick(ListBox& list, int index) = 0;
+  virtual void Click(CheckBox& box) = 0;
+  virtual void Click(PushButton& button) = 0;
+  virtual void Type(TextField& field, const std::string& keys) = 0;
+
+  // What a screen reader speaks for the control.
+  virtual Text SpokenName(Control& control) = 0;
+  // Texts of the stop messages the player has seen and closed so far.
+  virtual std::vector<Text> StopMessagesSeen() = 0;
+};
+
+std::unique_ptr<PlayerDriver> MakeMemoryDriver();
+std::unique_ptr<PlayerDriver> MakeQtDriver();
+
+}  // namespace rk::test
