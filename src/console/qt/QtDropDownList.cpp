@@ -1,12 +1,61 @@
 #include "console/qt/QtDropDownList.h"
 
 #include <QListView>
+#include <QPainter>
 #include <QStringList>
+#include <QStyleOptionComboBox>
 
 namespace rk {
+namespace {
+
+// A closed combo box painted flat in the stored colours. The toolkit's own
+// styles shade it like a button, and a style sheet would have to be set
+// again on every change of colour, which re-polishes the popup list with all
+// its entries: tens of milliseconds on a full counter.
+class FlatComboBox final : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
+
+  void SetColours(const QColor& back, const QColor& fore) {
+    if (back == back_ && fore == fore_) return;
+    back_ = back;
+    fore_ = fore;
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), back_);
+    painter.setPen(QColor(0x7a, 0x7a, 0x7a));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    option.palette.setColor(QPalette::ButtonText, fore_);
+    option.palette.setColor(QPalette::WindowText, fore_);
+    option.palette.setColor(QPalette::Text, fore_);
+    QStyleOption arrow = option;
+    const int arrowWidth = qMin(16, width() / 3);
+    arrow.rect = QRect(width() - 1 - arrowWidth, 1, arrowWidth, height() - 2);
+    arrow.state |= QStyle::State_Enabled;  // keeps the arrow in the text colour
+    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+
+    painter.setPen(fore_);
+    const QRect field = rect().adjusted(3, 1, -1 - arrowWidth, -1);
+    painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(currentText(), Qt::ElideRight, field.width()));
+  }
+
+ private:
+  QColor back_ = Qt::white;
+  QColor fore_ = Qt::black;
+};
+
+}  // namespace
 
 QtDropDownList::QtDropDownList(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QComboBox(parent), spec, colours::kWindowBackground, colours::kWindowText),
+    : QtControl(new FlatComboBox(parent), spec, colours::kWindowBackground, colours::kWindowText),
       combo_(static_cast<QComboBox*>(Widget())) {
   combo_->setEditable(false);
   // The place is fixed; measuring thousands of entries for a size hint is waste.
@@ -54,10 +103,8 @@ Text QtDropDownList::ItemText(int index) const {
 }
 
 void QtDropDownList::PaintColours() {
-  // Fusion shades a closed combo box like a button; a style sheet gives the
-  // flat colour in every state, the locked grey included.
-  PaintFlat("QComboBox",
-            "border: 1px solid #7a7a7a; padding: 0px 0px 0px 2px;");
+  // Flat in every state, the locked grey included.
+  static_cast<FlatComboBox*>(combo_)->SetColours(ToQColor(BackColor()), ToQColor(ForeColor()));
 }
 
 }  // namespace rk
