@@ -1,0 +1,55 @@
+#pragma once
+// The program's only window: builds every control from the layout, keeps
+// the module mBase and the part of the window the record sheet works on, and
+// binds each event to its rule.
+
+#include <map>
+#include <string>
+
+#include "console/platform/Platform.h"
+#include "mechdata/MechRecord.h"
+#include "sheet/SheetWindow.h"
+
+namespace rk {
+
+class FrmMData {
+ public:
+  // `programFolder` is where KOVA.txt is looked for.
+  FrmMData(Platform& platform, std::string programFolder);
+  FrmMData(const FrmMData&) = delete;
+  FrmMData& operator=(const FrmMData&) = delete;
+
+  // Raises Load, then shows the window.
+  void Show();
+
+  Window& GetWindow() { return *window_; }
+  Platform& GetPlatform() { return platform_; }
+  SheetWindow& Sheet() { return w_; }
+  const MBase& Module() const { return mBase_; }
+  // The control of that object name, such as "lstBody(5)"; nullptr when the
+  // window has none.
+  Control* Find(const std::string& name) const;
+
+ private:
+  void BuildControls();
+  void TieLabels();
+  void SetTabOrder();
+  void FillSheetWindow();
+  void BindEvents();
+  void Load();
+
+  template <typename T>
+  T& Get(const std::string& name) const;
+
+  Platform& platform_;
+  std::string programFolder_;
+  MBase mBase_;
+  SheetWindow w_;
+  Window* window_ = nullptr;
+  DropDownList* cboCode_ = nullptr;
+  PushButton* cmdSelect_ = nullptr;
+  PushButton* cmdEnd_ = nullptr;
+  std::map<std::string, Control*> controls_;
+};
+
+}  // namespace rk

@@ -1,0 +1,267 @@
+// The real window on Qt widgets, played with the mouse: pick a mech, select
+// it, take damage, reselect, end. Checks read the widgets and the pixels the
+// player sees. With RK_SCREENSHOT naming a file, the damaged sheet is saved
+// there as a PNG.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleHints>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "console/FrmMData.h"
+#include "console/qt/QtPlatform.h"
+
+namespace rk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two mechs in code page 932; the second has ammunition in the right torso.
+const std::string kRoster =
+    "\"QX-4R,\x83\x7B\x83\x8B\x83\x65\x83\x93,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,"
+    "2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7\"\r\n"
+    "\"HM-1,\x83\x6E\x83\x93\x83\x7D\x81\x5B,65,4,6,0,10,3,21,15,15,10,10,15,15,"
+    "9,30,10,20,8,20,8,20,20,25,25,4,1,4,21,2,3,30,1,2\"\r\n";
+
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string pattern = (fs::temp_directory_path() / "rk-window-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    path_ = pattern;
+    std::ofstream(path_ / "KOVA.txt", std::ios::binary) << kRoster;
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  std::string Path() const { return path_.string(); }
+
+ private:
+  fs::path path_;
+};
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // The popup ignores a release that follows its opening within the
+    // double-click time; a short time keeps the player quick.
+    QGuiApplication::styleHints()->setMouseDoubleClickInterval(60);
+    form_.Show();
+    window_ = platform_.WindowWidget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
+  }
+  void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(defaultInterval_); }
+
+  template <typename W>
+  W* Widget(const char* name) {
+    W* widget = window_->findChild<W*>(QString::fromUtf8(name));
+    if (!widget) ADD_FAILURE() << "no widget " << name;
+    return widget;
+  }
+
+  // Opens the popup with a click and clicks the entry.
+  void Pick(const char* name, int index) {
+    QComboBox* combo = Widget<QComboBox>(name);
+    ASSERT_TRUE(combo);
+    // Clicks closer together than the double-click time would make one
+    // double click of the last click and this one.
+    QTest::qWait(QApplication::doubleClickInterval() + 10);
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView* view = combo->view();
+    ASSERT_TRUE(view->isVisible()) << name;
+    const QModelIndex entry = view->model()->index(index, combo->modelColumn());
+    view->scrollTo(entry);
+    const QPoint at(view->viewport()->width() / 2, view->visualRect(entry).center().y());
+    QTest::mouseMove(view->viewport(), at);
+    QTest::qWait(QApplication::doubleClickInterval() + 10);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_FALSE(view->isVisible()) << name;
+  }
+
+  void DoubleClick(const char* name, int line) {
+    QListWidget* list = Widget<QListWidget>(name);
+    ASSERT_TRUE(list);
+    const QPoint at = list->visualItemRect(list->item(line)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  void Press(const char* name) {
+    QPushButton* button = Widget<QPushButton>(name);
+    ASSERT_TRUE(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+
+  // The colour covering most of a control, as the grabbed window shows it.
+  QColor ShownColour(const char* name) {
+    QWidget* widget = Widget<QWidget>(name);
+    if (!widget) return {};
+    const QImage image = window_->grab().toImage();
+    const QRect area(widget->mapTo(window_, QPoint(0, 0)), widget->size());
+    QMap<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+      for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+    }
+    QRgb most = 0;
+    int best = -1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+      if (it.value() > best) {
+        best = it.value();
+        most = it.key();
+      }
+    }
+    return QColor::fromRgb(most);
+  }
+
+  // What a screen reader says the control is: the label it is labelled by,
+  // else its own name. (On Linux a closed combo box names itself by its
+  // current entry and leaves the label to the relation.)
+  QString Spoken(const char* name) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget<QWidget>(name));
+    if (!accessible) return {};
+    const auto labels = accessible->relations(QAccessible::Label);
+    if (!labels.isEmpty()) return labels.first().first->text(QAccessible::Name);
+    return accessible->text(QAccessible::Name);
+  }
+
+  // Every slot line shows whole: no line runs past its list's width.
+  void ExpectEverySlotLineFits() {
+    for (int i = 0; i < 8; ++i) {
+      const std::string name = "lstBody(" + std::to_string(i) + ")";
+      QListWidget* list = Widget<QListWidget>(name.c_str());
+      ASSERT_TRUE(list);
+      const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+      const QFontMetrics metrics(list->font());
+      for (int line = 0; line < list->count(); ++line) {
+        const QRect box = list->visualItemRect(list->item(line));
+        const QString text = list->item(line)->text();
+        EXPECT_LE(metrics.horizontalAdvance(text), box.width() - 2 * margin)
+            << name << " line " << line << ": " << text.toStdString();
+      }
+    }
+  }
+
+  const int defaultInterval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+  TempFolder folder_;
+  QtPlatform platform_;
+  FrmMData form_{platform_, folder_.Path()};
+  QWidget* window_ = nullptr;
+};
+
+const QColor kCyan(192, 255, 255);
+const QColor kYellow(255, 255, 192);
+const QColor kRed(255, 0, 0);
+const QColor kGrey(224, 224, 224);
+
+TEST_F(WindowTest, PlayerTakesAMechThroughDamageAndBackOut) {
+  // The window: fixed at its laid-out size, in the screen's corner.
+  EXPECT_EQ(window_->objectName(), "frmMData");
+  EXPECT_EQ(window_->windowTitle(), "Stompfield Rivetkeeper Ver.1.04");
+  EXPECT_EQ(window_->size(), QSize(642, 634));
+  EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
+  EXPECT_EQ(window_->pos(), QPoint(0, 0));
+
+  // Screen readers hear the labels beside the controls.
+  EXPECT_EQ(Spoken("cboMData(4)"), "右胴（背）");
+  EXPECT_EQ(Spoken("lstBody(5)"), "左腕");
+  EXPECT_EQ(Spoken("txtWeight"), "メック重量");
+  EXPECT_EQ(Widget<QWidget>("cboCode")->accessibleName(), "メック型式");
+  EXPECT_EQ(Spoken("lstWeapon"), "武器一覧");
+
+  // Every slot line shows without scrolling.
+  for (int i = 0; i < 8; ++i) {
+    const std::string name = "lstBody(" + std::to_string(i) + ")";
+    QListWidget* list = Widget<QListWidget>(name.c_str());
+    ASSERT_TRUE(list);
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(list->count() == 6 || list->count() == 12);
+    EXPECT_LE(list->visualItemRect(list->item(list->count() - 1)).bottom(), list->viewport()->height());
+    EXPECT_EQ(list->visualItemRect(list->item(0)).top(), 0);
+  }
+  EXPECT_EQ(ShownColour("cboName"), kCyan);
+  EXPECT_EQ(ShownColour("txtWeight"), kCyan);
+
+  // Pick the second mech by name; the code follows.
+  Pick("cboName", 1);
+  EXPECT_EQ(Widget<QComboBox>("cboCode")->currentIndex(), 1);
+  EXPECT_EQ(Widget<QComboBox>("cboCode")->currentText(), "HM-1");
+
+  Press("cmdSelect");
+  EXPECT_EQ(Widget<QPushButton>("cmdSelect")->text(), "再選択");
+  EXPECT_FALSE(Widget<QComboBox>("cboName")->isEnabled());
+  EXPECT_EQ(ShownColour("cboName"), kGrey);
+  EXPECT_EQ(ShownColour("txtWeight"), kGrey);
+  EXPECT_EQ(Widget<QLineEdit>("txtWeight")->text(), "65");
+  EXPECT_EQ(ShownColour("cboMData(1)"), kCyan);
+  ExpectEverySlotLineFits();
+  EXPECT_TRUE(Widget<QComboBox>("cboWeapon(0)")->isVisible());
+  EXPECT_FALSE(Widget<QComboBox>("cboWeapon(1)")->isVisible());
+  EXPECT_EQ(Widget<QLabel>("lblWeapon(0)")->text(), "弾薬：AC20/右胴");
+  EXPECT_EQ(Spoken("cboWeapon(0)"), "弾薬：AC20/右胴");
+
+  // A structure hit on the centre torso: front and rear both in structure.
+  Pick("cboMData(1)", 3);
+  EXPECT_EQ(Widget<QComboBox>("cboMData(1)")->currentText(), "3");
+  EXPECT_EQ(Widget<QComboBox>("cboMData(2)")->currentIndex(), 3);
+  EXPECT_EQ(ShownColour("cboMData(1)"), kYellow);
+  EXPECT_EQ(ShownColour("cboMData(2)"), kYellow);
+  EXPECT_EQ(ShownColour("cboMData(3)"), kCyan);
+
+  // The AC20 bin fired dry.
+  Pick("cboWeapon(0)", 0);
+  EXPECT_EQ(Widget<QComboBox>("cboWeapon(0)")->currentText(), "0");
+  EXPECT_EQ(ShownColour("cboWeapon(0)"), kRed);
+
+  // An engine hit.
+  DoubleClick("lstBody(1)", 0);
+  EXPECT_EQ(Widget<QListWidget>("lstBody(1)")->item(0)->text(), "1-1：致命的命中");
+  EXPECT_TRUE(Widget<QCheckBox>("chkEngine(0)")->isChecked());
+  EXPECT_FALSE(Widget<QCheckBox>("chkEngine(1)")->isChecked());
+  EXPECT_EQ(Widget<QLabel>("lblStatus")->text().split('\n').value(0), "熱＋5点");
+  EXPECT_EQ(form_.Sheet().lblStatus->Caption(), U"熱＋5点\r\nジャイロ正常\r\nセンサー正常");
+
+  if (const char* path = std::getenv("RK_SCREENSHOT")) {
+    EXPECT_TRUE(window_->grab().save(QString::fromLocal8Bit(path), "PNG")) << path;
+  }
+
+  Press("cmdSelect");
+  EXPECT_EQ(Widget<QPushButton>("cmdSelect")->text(), "選択");
+  EXPECT_TRUE(Widget<QComboBox>("cboName")->isEnabled());
+  EXPECT_EQ(ShownColour("cboName"), kCyan);
+  EXPECT_EQ(ShownColour("cboMData(1)"), kCyan);
+  EXPECT_EQ(Widget<QComboBox>("cboMData(1)")->count(), 0);
+  EXPECT_FALSE(Widget<QComboBox>("cboWeapon(0)")->isVisible());
+  EXPECT_EQ(Widget<QListWidget>("lstBody(1)")->item(0)->text(), "1-1：エンジン");
+  EXPECT_FALSE(Widget<QCheckBox>("chkEngine(0)")->isChecked());
+
+  Press("cmdEnd");
+  EXPECT_FALSE(window_->isVisible());
+  EXPECT_TRUE(form_.GetWindow().Unloaded());
+}
+
+TEST_F(WindowTest, TheLongestSlotLinesShowWhole) {
+  ExpectEverySlotLineFits();  // the templates
+  Press("cmdSelect");         // the first mech: forearm, half-ton MG, LRM20 ammunition
+  ASSERT_EQ(Widget<QListWidget>("lstBody(3)")->item(0)->text(), "1-1：Ammo(MG)x0.5");
+  ExpectEverySlotLineFits();
+}
+
+}  // namespace
+}  // namespace rk
