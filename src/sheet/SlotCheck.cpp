@@ -1,0 +1,163 @@
+#include "sheet/SlotCheck.h"
+
+#include <string>
+
+#include "mechdata/NumberReading.h"
+#include "sheet/AmmoCounter.h"
+#include "sheet/EquipmentCodes.h"
+#include "sheet/EquipmentDecoding.h"
+#include "sheet/SlotTable.h"
+#include "sheet/SlotTemplates.h"
+
+namespace rk {
+namespace {
+
+constexpr int kJumpJetCode = 29;
+constexpr int kHeatSinkCode = 30;
+
+// The template lines of one body location, in order.
+std::vector<Text> TemplateLines(int bodyLocation) {
+  std::vector<Text> lines;
+  for (const SlotTemplateLine& row : kSlotTemplates) {
+    if (row.bodyLocation == bodyLocation) lines.emplace_back(row.line);
+  }
+  return lines;
+}
+
+// The run of free lines from a location's first free line on: a line is free
+// when the template holds nothing but its prefix.
+int LastFreeLine(int bodyLocation) {
+  const BodyLocationRow& row = kBodyLocations[bodyLocation];
+  const std::vector<Text> lines = TemplateLines(bodyLocation);
+  int last = row.firstFreeLine - 1;
+  while (last + 1 < row.lines &&
+         lines[static_cast<std::size_t>(last + 1)].size() == static_cast<std::size_t>(row.prefixLength)) {
+    ++last;
+  }
+  return last;
+}
+
+// The name players know a body location by: that of its front facing.
+Text BodyLocationName(int bodyLocation) {
+  for (int f = 0; f < kFacingCount; ++f) {
+    if (FacingBodyLocation(f) == bodyLocation) return FacingName(f);
+  }
+  return {};
+}
+
+// "2-5" for line 10 of a torso, "4" for line 3 of the head.
+Text SlotLabel(int bodyLocation, int line) {
+  const Text text = TemplateLines(bodyLocation)[static_cast<std::size_t>(line)];
+  return text.substr(0, static_cast<std::size_t>(kBodyLocations[bodyLocation].prefixLength - 1));
+}
+
+Text Number(long long value) { return DecimalText(value); }
+
+Text OverflowMessage(int b, int first, int count, const Text& name) {
+  const BodyLocationRow& row = kBodyLocations[b];
+  const std::vector<Text> lines = TemplateLines(b);
+  const int lastFree = LastFreeLine(b);
+  const Text lastLabel = SlotLabel(b, row.lines - 1);
+  const int last = first + count - 1;
+
+  Text overlaid;  // fixed lines the item would write over
+  int pastEnd = 0;
+  for (int i = first; i <= last; ++i) {
+    if (i <= lastFree) continue;
+    if (i < row.lines) {
+      overlaid += U"「" + lines[static_cast<std::size_t>(i)] + U"」";
+    } else {
+      ++pastEnd;
+    }
+  }
+  const int excess = last - (first > lastFree ? first - 1 : lastFree);
+  Text details;
+  if (!overlaid.empty()) details = overlaid + U"に重なります";
+  if (pastEnd > 0) {
+    if (!details.empty()) details += U"、";
+    details += lastLabel + U" の後ろに " + Number(pastEnd) + U" スロットはみ出します";
+  }
+  const Text start = first < row.lines ? SlotLabel(b, first) + U" から" : lastLabel + U" の後ろ";
+  Text message = BodyLocationName(b) + U"：「" + name + U"」" + Number(count) + U" スロット（" +
+                 start + U"）";
+  if (excess < count) message += U"のうち " + Number(excess) + U" スロット";
+  return message + U"が空きスロットに入りません（" + details + U"）。";
+}
+
+class FindingsObserver final : public DecodingObserver {
+ public:
+  explicit FindingsObserver(SlotFindings& findings) : findings_(findings) {}
+
+  void Placed(int b, int first, int count, const Text& name) override {
+    if (b < 0 || b >= kBodyLocationCount || count <= 0) return;
+    if (name == FindEquipmentCode(kJumpJetCode)->slotText) findings_.fitted.jumpJets += count;
+    if (name == FindEquipmentCode(kHeatSinkCode)->slotText) findings_.fitted.heatSinks += count;
+    if (static_cast<long long>(first) + count - 1 > LastFreeLine(b)) {
+      findings_.problems.push_back({RuleBreak::SlotOverflow, OverflowMessage(b, first, count, name)});
+    }
+  }
+
+  void BinDropped(int kind, int facing, int tally) override {
+    const int bin = kAmmoBinCount + ++dropped_;
+    findings_.problems.push_back(
+        {RuleBreak::SeventhBin, U"弾薬庫は " + Number(kAmmoBinCount) + U" 個までです。" +
+                                    Number(bin) + U" 個目の「" + AmmoKindOf(kind).labelText +
+                                    FacingName(facing) + U"」（" + Number(tally) +
+                                    U" スロット）は残弾を数える場所がありません。"});
+  }
+
+  void EntrySkipped(int entryNumber, const Text& why) override {
+    findings_.problems.push_back(
+        {RuleBreak::Equipment, U"装備の " + Number(entryNumber + 1) + U" 番目の項目：" + why + U"。"});
+  }
+
+ private:
+  SlotFindings& findings_;
+  int dropped_ = 0;
+};
+
+std::string Indexed(const char* group, int index) {
+  return std::string(group) + "(" + std::to_string(index) + ")";
+}
+
+ControlSpec Named(const std::string& name) {
+  ControlSpec spec;
+  spec.name = name;
+  return spec;
+}
+
+}  // namespace
+
+SlotCheck::SlotCheck(Platform& platform) {
+  w_.mBase = mBase_.get();
+  w_.lstWeapon = &platform.CreateListBox(Named("lstWeapon"));
+  for (int i = 0; i < kAmmoBinCount; ++i) {
+    w_.lblWeapon[static_cast<std::size_t>(i)] = &platform.CreateLabel(Named(Indexed("lblWeapon", i)));
+    w_.cboWeapon[static_cast<std::size_t>(i)] =
+        &platform.CreateDropDownList(Named(Indexed("cboWeapon", i)));
+  }
+  for (int b = 0; b < kBodyLocationCount; ++b) {
+    w_.lstBody[static_cast<std::size_t>(b)] = &platform.CreateListBox(Named(Indexed("lstBody", b)));
+  }
+}
+
+SlotFindings SlotCheck::Check(const MechRecord& mech) {
+  // A blank sheet for every mech, as after a reset: an earlier overflow may
+  // have written over fixed lines, and the counters must start empty.
+  for (int b = 0; b < kBodyLocationCount; ++b) {
+    ListBox& list = *w_.lstBody[static_cast<std::size_t>(b)];
+    list.Clear();
+    AddSlotTemplate(list, b);
+  }
+  for (DropDownList* counter : w_.cboWeapon) counter->Clear();
+
+  SlotFindings findings;
+  FindingsObserver observer(findings);
+  w_.observer = &observer;
+  mBase_->MechTable[0] = mech;
+  DecodeEquipment(w_, 0);
+  w_.observer = nullptr;
+  return findings;
+}
+
+}  // namespace rk

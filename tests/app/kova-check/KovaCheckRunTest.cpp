@@ -1,0 +1,98 @@
+// Runs the kova-check executable itself on small files.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "mechdata/MechDataFixture.h"
+
+namespace rk {
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using rk::testing::TempFolder;
+
+struct CheckerRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// `arguments` are passed through the shell as written.
+CheckerRun RunKovaCheck(const TempFolder& folder, const std::string& arguments) {
+  const std::string out = folder.Path() + "/out";
+  const std::string err = folder.Path() + "/err";
+  const std::string command = std::string("LC_ALL=C '") + RK_KOVA_CHECK + "' " + arguments + " >'" +
+                              out + "' 2>'" + err + "'";
+  CheckerRun run;
+  const int raw = std::system(command.c_str());
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.out = Slurp(out);
+  run.err = Slurp(err);
+  return run;
+}
+
+const std::string kGood = "\"QX-4R,ボルテン,20,6,9,0,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,2,1,1,2,1,7\"";
+const std::string kTooHeavyHead =
+    "\"QX-4R,ボルテン,20,6,9,0,10,3,6,5,5,3,3,4,4,12,8,2,6,2,6,2,4,4,6,6,2,1,1,2,1,7\"";
+
+TEST(KovaCheckRun, PrintsNothingAndExitsZeroForACleanFile) {
+  TempFolder folder;
+  folder.WriteKova(kGood + "\r\n" + kGood + "\r\n");
+  const CheckerRun run = RunKovaCheck(folder, "'" + folder.KovaPath().string() + "'");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.out, IsEmpty());
+  EXPECT_THAT(run.err, IsEmpty());
+}
+
+TEST(KovaCheckRun, ReportsABadLineByNumberAndExitsOne) {
+  TempFolder folder;
+  folder.WriteKova(kGood + "\r\n" + kTooHeavyHead + "\r\n" + kGood + "\r\n");
+  const CheckerRun run = RunKovaCheck(folder, "'" + folder.KovaPath().string() + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "2 行目（QX-4R）：「装甲（頭部）」 12 が上限 9 を超えています。\n");
+  EXPECT_THAT(run.err, IsEmpty());
+}
+
+TEST(KovaCheckRun, AFileWithoutLinesIsAProblem) {
+  TempFolder folder;
+  folder.WriteKova("");
+  const CheckerRun run = RunKovaCheck(folder, "'" + folder.KovaPath().string() + "'");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "メックが 1 行もありません。\n");
+}
+
+TEST(KovaCheckRun, CannotCheckWithoutExactlyOneReadableFile) {
+  TempFolder folder;
+  const CheckerRun missing = RunKovaCheck(folder, "'" + folder.Path() + "/nothing.txt'");
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_THAT(missing.out, IsEmpty());
+  EXPECT_THAT(missing.err, HasSubstr("がありません。"));
+
+  const CheckerRun directory = RunKovaCheck(folder, "'" + folder.Path() + "'");
+  EXPECT_EQ(directory.status, 2);
+
+  const CheckerRun bare = RunKovaCheck(folder, "");
+  EXPECT_EQ(bare.status, 2);
+  EXPECT_THAT(bare.err, HasSubstr("使い方：kova-check ファイル"));
+
+  const CheckerRun two = RunKovaCheck(folder, "a b");
+  EXPECT_EQ(two.status, 2);
+}
+
+}  // namespace
+}  // namespace rk
