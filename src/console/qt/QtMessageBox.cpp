@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "console/qt/QtFonts.h"
 #include "console/qt/QtText.h"
 
 namespace rk {
@@ -17,6 +18,8 @@ QtMessageBox::Responder& CurrentResponder() {
 void QtMessageBox::ShowStop(QWidget* parent, const QString& title, const Text& text) {
   QMessageBox box(QMessageBox::Critical, title, ToDisplayLines(text), QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
+  // A box is a window of its own and does not inherit the main window's font.
+  box.setFont(WindowFont());
   box.setWindowModality(Qt::ApplicationModal);
   if (const Responder responder = CurrentResponder()) {
     QTimer::singleShot(0, &box, [&box, responder] {

@@ -13,7 +13,9 @@ namespace rk {
 
 QtPlatform::QtPlatform() {
   // One style on every desktop, so that the window looks as laid out.
-  if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
+  }
   window_ = std::make_unique<QtWindow>();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The window platform on Qt widgets. One QtPlatform owns the program's window
 // and the wrappers of its controls; the form builds its controls through it,
-// then shows the window and runs the application's event loop.
+// then shows the window and runs the application's event loop. The
+// QApplication must exist first; the platform gives it the Fusion style.
 
 #include <memory>
 #include <vector>

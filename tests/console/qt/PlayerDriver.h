@@ -5,14 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "console/platform/Platform.h"
 
 namespace rk::test {
-
-struct SeenMessage {
-  Text text;
-};
 
 class PlayerDriver {
  public:

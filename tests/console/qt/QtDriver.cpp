@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyleHints>
 #include <QTest>
@@ -50,9 +51,13 @@ class QtDriver final : public PlayerDriver {
     const QModelIndex entry = view->model()->index(index, combo->modelColumn());
     view->scrollTo(entry);
     const QPoint at(view->viewport()->width() / 2, view->visualRect(entry).center().y());
-    QTest::mouseMove(view->viewport(), at);
-    // The popup ignores a release that follows its opening too closely.
-    QTest::qWait(QApplication::doubleClickInterval() + 10);
+    // The pointer moves onto the entry, which the popup then marks.
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(view->viewport()->mapToGlobal(at)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &move);
+    // The popup ignores a release that follows its opening too closely; a
+    // timer measures that time, so leave it a wide margin.
+    QTest::qWait(2 * QApplication::doubleClickInterval());
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
     if (view->isVisible()) combo->hidePopup();
   }
@@ -99,7 +104,6 @@ class QtDriver final : public PlayerDriver {
   void OnScreen() {
     QWidget* window = platform_.WindowWidget();
     if (window->isVisible()) return;
-    if (window->width() == 0) window->setFixedSize(640, 480);
     window->show();
     (void)QTest::qWaitForWindowExposed(window);
   }
