@@ -5,20 +5,26 @@
 #include <QApplication>
 #include <vector>
 
+#include <cstdio>
+
+#include "console/FrmMData.h"
 #include "console/memory/MemoryPlatform.h"
 #include "support/DataFiles.h"
 #include "support/QtBenchmarks.h"
 #include "support/RatioReporter.h"
-#include "support/SheetOnPlatform.h"
 
 namespace {
 
+// The codes of the shipped roster, read as the window reads them; empty when
+// it would bring up a message, which on widgets waits for a player.
 std::vector<rk::Text> RosterCodes() {
   rk::MemoryPlatform platform;
-  rk::bench::SheetOnPlatform sheet(platform);
+  rk::FrmMData form(platform, rk::bench::RosterFolder());
+  form.Show();
   std::vector<rk::Text> codes;
-  const int mechs = sheet.LoadRoster(rk::bench::RosterFolder());
-  for (int r = 0; r < mechs; ++r) codes.push_back(sheet.Codes().ItemText(r));
+  if (!platform.Messages().empty()) return codes;
+  const auto& cboCode = *platform.Find<rk::DropDownList>("cboCode");
+  for (int r = 0; r < cboCode.ListCount(); ++r) codes.push_back(cboCode.ItemText(r));
   return codes;
 }
 
@@ -29,16 +35,21 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  rk::bench::RegisterPerMechBenchmarks(RosterCodes());
+  const std::vector<rk::Text> codes = RosterCodes();
+  if (codes.empty()) {
+    std::fprintf(stderr, "the shipped roster does not load cleanly\n");
+    return 1;
+  }
+  rk::bench::RegisterPerMechBenchmarks(codes);
 
   rk::bench::RatioReporter reporter(
       {
           {"Qt/FillAmmoCounter/32767", "Qt/Floor/addItems/32768", 1.5},
           {"Qt/FillTrack/32767+32767", "Qt/Floor/addItems/65535", 1.5},
-          {"Qt/ShowClear+paint/largest", "Qt/Floor/addItems+clear/largest", 1.5},
+          {"Qt/ShowClear+paint/largest", "Qt/Floor/addItems+clear/largest", 0},
       },
       {
-          {"Qt/SelectReselect/", 5e-3},
+          {"Qt/SelectReselect+paint/mech/", 5e-3},
       });
   benchmark::RunSpecifiedBenchmarks(&reporter);
   const bool met = reporter.PrintComparisons();

@@ -1,9 +1,11 @@
-// LoadMechData of a full table, 201 lines, on in-memory controls.
+// LoadMechData of a full table, 201 lines, into the window's selectors on
+// in-memory controls.
 #include <benchmark/benchmark.h>
 
+#include "console/FrmMData.h"
 #include "console/memory/MemoryPlatform.h"
+#include "mechdata/LoadMechData.h"
 #include "support/DataFiles.h"
-#include "support/SheetOnPlatform.h"
 
 namespace rk::bench {
 namespace {
@@ -11,16 +13,20 @@ namespace {
 void MemoryLoadMechData(benchmark::State& state) {
   FullDataFile file(kMechTableSize);
   MemoryPlatform platform;
-  SheetOnPlatform sheet(platform);
+  FrmMData form(platform, file.Folder());
+  form.Show();
+  auto& cboCode = *platform.Find<DropDownList>("cboCode");
+  auto& cboName = *platform.Find<DropDownList>("cboName");
+  if (cboCode.ListCount() != kMechTableSize || !platform.Messages().empty()) {
+    state.SkipWithError("the generated file did not load as 201 good lines");
+    return;
+  }
   for (auto _ : state) {
     state.PauseTiming();
-    sheet.Codes().Clear();
-    sheet.Names().Clear();
+    cboCode.Clear();
+    cboName.Clear();
     state.ResumeTiming();
-    if (sheet.LoadRoster(file.Folder()) != kMechTableSize || !platform.Messages().empty()) {
-      state.SkipWithError("the generated file did not load as 201 good lines");
-      break;
-    }
+    LoadMechData(file.Folder(), *form.Sheet().mBase, cboCode, cboName, platform);
   }
   state.counters["lines"] = kMechTableSize;
 }

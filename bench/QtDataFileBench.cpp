@@ -1,11 +1,13 @@
-// LoadMechData of a full table, 201 lines, on Qt widgets offscreen.
+// LoadMechData of a full table, 201 lines, into the window's selectors on Qt
+// widgets offscreen.
 #include <benchmark/benchmark.h>
 
+#include "console/FrmMData.h"
 #include "console/memory/MemoryPlatform.h"
 #include "console/qt/QtPlatform.h"
+#include "mechdata/LoadMechData.h"
 #include "support/DataFiles.h"
 #include "support/QtSettle.h"
-#include "support/SheetOnPlatform.h"
 
 namespace rk::bench {
 namespace {
@@ -15,21 +17,24 @@ void QtLoadMechData(benchmark::State& state) {
   {
     // A message box would wait for a player; make sure none comes up.
     MemoryPlatform memory;
-    SheetOnPlatform check(memory);
-    if (check.LoadRoster(file.Folder()) != kMechTableSize || !memory.Messages().empty()) {
+    FrmMData check(memory, file.Folder());
+    check.Show();
+    if (memory.Find<DropDownList>("cboCode")->ListCount() != kMechTableSize || !memory.Messages().empty()) {
       state.SkipWithError("the generated file did not load as 201 good lines");
       return;
     }
   }
   QtPlatform platform;
-  SheetOnPlatform sheet(platform);
-  ShowAndSettle(sheet.Form());
+  FrmMData form(platform, file.Folder());
+  ShowAndSettle(form);
+  auto& cboCode = static_cast<DropDownList&>(*form.Find("cboCode"));
+  auto& cboName = static_cast<DropDownList&>(*form.Find("cboName"));
   for (auto _ : state) {
     state.PauseTiming();
-    sheet.Codes().Clear();
-    sheet.Names().Clear();
+    cboCode.Clear();
+    cboName.Clear();
     state.ResumeTiming();
-    sheet.LoadRoster(file.Folder());
+    LoadMechData(file.Folder(), *form.Sheet().mBase, cboCode, cboName, platform);
   }
   state.counters["lines"] = kMechTableSize;
 }

@@ -7,13 +7,14 @@
 #include <memory>
 #include <vector>
 
+#include "console/FrmMData.h"
 #include "console/qt/QtPlatform.h"
 #include "sheet/AmmoCounter.h"
 #include "sheet/DamageTrack.h"
 #include "sheet/RecordSheet.h"
 #include "support/LargestMech.h"
+#include "support/DataFiles.h"
 #include "support/QtSettle.h"
-#include "support/SheetOnPlatform.h"
 
 namespace rk::bench {
 namespace {
@@ -39,9 +40,9 @@ std::unique_ptr<QComboBox> FreshCombo(QWidget* window) {
 
 void QtFillAmmoCounter(benchmark::State& state) {
   QtPlatform platform;
-  SheetOnPlatform sheet(platform);
-  ShowAndSettle(sheet.Form());
-  DropDownList& counter = *sheet.Sheet().cboWeapon[0];
+  FrmMData form(platform, RosterFolder());
+  ShowAndSettle(form);
+  DropDownList& counter = *form.Sheet().cboWeapon[0];
   counter.SetVisible(true);
   Settle();
   for (auto _ : state) {
@@ -49,7 +50,7 @@ void QtFillAmmoCounter(benchmark::State& state) {
     counter.Clear();
     Settle();
     state.ResumeTiming();
-    FillAmmoCounter(sheet.Sheet(), 0, kMaxValue);
+    FillAmmoCounter(form.Sheet(), 0, kMaxValue);
   }
   if (counter.ListCount() != kLargestCounterEntries) state.SkipWithError("the counter is not full");
   state.counters["entries"] = kLargestCounterEntries;
@@ -58,16 +59,16 @@ BENCHMARK(QtFillAmmoCounter)->Name("Qt/FillAmmoCounter/32767")->Unit(benchmark::
 
 void QtFillTrack(benchmark::State& state) {
   QtPlatform platform;
-  SheetOnPlatform sheet(platform);
-  ShowAndSettle(sheet.Form());
-  DropDownList& track = *sheet.Sheet().cboMData[0];
+  FrmMData form(platform, RosterFolder());
+  ShowAndSettle(form);
+  DropDownList& track = *form.Sheet().cboMData[0];
   for (auto _ : state) {
     state.PauseTiming();
     track.Clear();
     Settle();
     state.ResumeTiming();
-    FillTrackStructure(sheet.Sheet(), 0, kMaxValue);
-    AppendTrackArmor(sheet.Sheet(), 0, kMaxValue);
+    FillTrackStructure(form.Sheet(), 0, kMaxValue);
+    AppendTrackArmor(form.Sheet(), 0, kMaxValue);
   }
   if (track.ListCount() != kLargestTrackEntries) state.SkipWithError("the track is not full");
   state.counters["entries"] = kLargestTrackEntries;
@@ -76,8 +77,8 @@ BENCHMARK(QtFillTrack)->Name("Qt/FillTrack/32767+32767")->Unit(benchmark::kMilli
 
 void QtFloorAddItems(benchmark::State& state, QStringList (*entriesOf)()) {
   QtPlatform platform;
-  SheetOnPlatform sheet(platform);
-  ShowAndSettle(sheet.Form());
+  FrmMData form(platform, RosterFolder());
+  ShowAndSettle(form);
   const QStringList entries = entriesOf();
   for (auto _ : state) {
     state.PauseTiming();
@@ -98,23 +99,22 @@ BENCHMARK_CAPTURE(QtFloorAddItems, track, TrackEntries)
 
 void QtShowClearLargest(benchmark::State& state) {
   QtPlatform platform;
-  SheetOnPlatform sheet(platform);
-  sheet.Base().MechTable[0] = LargestMech();
-  sheet.Names().AddItem(sheet.Base().MechTable[0].sName);
-  sheet.Names().SetListIndex(0);
-  ShowAndSettle(sheet.Form());
+  FrmMData form(platform, RosterFolder());
+  ShowAndSettle(form);
+  SheetWindow& w = form.Sheet();
+  w.mBase->MechTable[w.cboName->ListIndex()] = LargestMech();
   for (auto _ : state) {
-    ShowMechSheet(sheet.Sheet());
+    ShowMechSheet(w);
     Settle();
     state.PauseTiming();
-    const bool largest = sheet.Sheet().cboMData[10]->ListCount() == kLargestTrackEntries &&
-                         sheet.Sheet().cboWeapon[5]->ListCount() == kLargestCounterEntries;
+    const bool largest = w.cboMData[10]->ListCount() == kLargestTrackEntries &&
+                         w.cboWeapon[5]->ListCount() == kLargestCounterEntries;
     state.ResumeTiming();
     if (!largest) {
       state.SkipWithError("the sheet is not the largest one");
       break;
     }
-    ClearSheet(sheet.Sheet());
+    ClearSheet(w);
     Settle();
   }
 }
@@ -124,8 +124,8 @@ BENCHMARK(QtShowClearLargest)->Name("Qt/ShowClear+paint/largest")->Unit(benchmar
 // fresh combo boxes, which are then emptied as the sheet's are.
 void QtFloorLargest(benchmark::State& state) {
   QtPlatform platform;
-  SheetOnPlatform sheet(platform);
-  ShowAndSettle(sheet.Form());
+  FrmMData form(platform, RosterFolder());
+  ShowAndSettle(form);
   const QStringList track = TrackEntries();
   const QStringList counter = CounterEntries();
   for (auto _ : state) {

@@ -1,54 +1,70 @@
-// ShowMechSheet then ClearSheet for every mech of the shipped roster, and for
-// the largest sheet the data model allows, on in-memory controls.
+// Every mech of the shipped roster, and the largest sheet the data model
+// allows, on the window's in-memory controls: the sheet's procedures alone,
+// and "選択" then "再選択" pressed as the player presses them.
 #include <benchmark/benchmark.h>
 
+#include "console/FrmMData.h"
 #include "console/memory/MemoryPlatform.h"
 #include "sheet/RecordSheet.h"
 #include "support/DataFiles.h"
 #include "support/LargestMech.h"
-#include "support/SheetOnPlatform.h"
 
 namespace rk::bench {
 namespace {
 
-void MemoryShowClearRoster(benchmark::State& state) {
-  MemoryPlatform platform;
-  SheetOnPlatform sheet(platform);
-  const int mechs = sheet.LoadRoster(RosterFolder());
-  if (mechs == 0) {
-    state.SkipWithError("the shipped roster did not load");
-    return;
-  }
-  for (auto _ : state) {
-    for (int r = 0; r < mechs; ++r) {
-      sheet.Names().SetListIndex(r);
-      ShowMechSheet(sheet.Sheet());
-      ClearSheet(sheet.Sheet());
-    }
-  }
+void PerMech(benchmark::State& state, int mechs) {
   state.counters["mechs"] = mechs;
   state.counters["per_mech"] = benchmark::Counter(mechs, benchmark::Counter::kIsIterationInvariantRate |
                                                              benchmark::Counter::kInvert);
 }
-BENCHMARK(MemoryShowClearRoster)->Name("Memory/ShowClear/roster")->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+void MemoryRoster(benchmark::State& state, bool pressButtons) {
+  MemoryPlatform platform;
+  FrmMData form(platform, RosterFolder());
+  form.Show();
+  auto& cboCode = *platform.Find<DropDownList>("cboCode");
+  auto& cmdSelect = *platform.Find<MemoryPushButton>("cmdSelect");
+  const int mechs = cboCode.ListCount();
+  if (mechs == 0 || !platform.Messages().empty()) {
+    state.SkipWithError("the shipped roster did not load cleanly");
+    return;
+  }
+  for (auto _ : state) {
+    for (int r = 0; r < mechs; ++r) {
+      cboCode.SetListIndex(r);  // the paired name list follows
+      if (pressButtons) {
+        cmdSelect.PlayerClick();
+        cmdSelect.PlayerClick();
+      } else {
+        ShowMechSheet(form.Sheet());
+        ClearSheet(form.Sheet());
+      }
+    }
+  }
+  PerMech(state, mechs);
+}
+BENCHMARK_CAPTURE(MemoryRoster, procedures, false)
+    ->Name("Memory/ShowClear/roster")->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK_CAPTURE(MemoryRoster, buttons, true)
+    ->Name("Memory/SelectReselect/roster")->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void MemoryShowClearLargest(benchmark::State& state) {
   MemoryPlatform platform;
-  SheetOnPlatform sheet(platform);
-  sheet.Base().MechTable[0] = LargestMech();
-  sheet.Names().AddItem(sheet.Base().MechTable[0].sName);
-  sheet.Names().SetListIndex(0);
+  FrmMData form(platform, RosterFolder());
+  form.Show();
+  SheetWindow& w = form.Sheet();
+  w.mBase->MechTable[w.cboName->ListIndex()] = LargestMech();
   for (auto _ : state) {
-    ShowMechSheet(sheet.Sheet());
+    ShowMechSheet(w);
     state.PauseTiming();
-    const bool largest = sheet.Sheet().cboMData[10]->ListCount() == kLargestTrackEntries &&
-                         sheet.Sheet().cboWeapon[5]->ListCount() == kLargestCounterEntries;
+    const bool largest = w.cboMData[10]->ListCount() == kLargestTrackEntries &&
+                         w.cboWeapon[5]->ListCount() == kLargestCounterEntries;
     state.ResumeTiming();
     if (!largest) {
       state.SkipWithError("the sheet is not the largest one");
       break;
     }
-    ClearSheet(sheet.Sheet());
+    ClearSheet(w);
   }
 }
 BENCHMARK(MemoryShowClearLargest)->Name("Memory/ShowClear/largest")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,8 +3,10 @@
 // pending layout, polish and paint requests are handled before going on.
 
 #include <QApplication>
+#include <QPushButton>
 
-#include "console/platform/Controls.h"
+#include "console/FrmMData.h"
+#include "console/qt/QtPlatform.h"
 
 namespace rk::bench {
 
@@ -13,9 +15,14 @@ inline void Settle() {
   QApplication::processEvents();
 }
 
-inline void ShowAndSettle(Window& window) {
-  window.Show();
+inline void ShowAndSettle(FrmMData& form) {
+  form.Show();
   for (int k = 0; k < 3; ++k) Settle();
+}
+
+// Presses the window's push button of that name, as a click does.
+inline void Press(FrmMData& form, const char* name) {
+  static_cast<QPushButton*>(QtPlatform::WidgetOf(*form.Find(name)))->click();
 }
 
 }  // namespace rk::bench

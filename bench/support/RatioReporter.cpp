@@ -1,20 +1,25 @@
 #include "support/RatioReporter.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 namespace rk::bench {
 
 RatioReporter::RatioReporter(std::vector<RatioRow> ratios, std::vector<LimitRow> limits)
-    : ratios_(std::move(ratios)), limits_(std::move(limits)) {}
+    : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
+      ratios_(std::move(ratios)),
+      limits_(std::move(limits)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);
   for (const Run& run : reports) {
     if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
     std::string name = run.benchmark_name();
-    const std::string suffix = "/real_time";
-    if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
-      name.resize(name.size() - suffix.size());
+    // Run options the name carries, such as "/min_time:0.050/real_time".
+    for (const char* option : {"/real_time", "/min_time:"}) {
+      const auto at = name.find(option);
+      if (at != std::string::npos) name.resize(at);
     }
     seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
   }
@@ -28,6 +33,10 @@ bool RatioReporter::PrintComparisons() const {
     const auto f = seconds_.find(row.floor);
     if (m == seconds_.end() || f == seconds_.end()) continue;  // filtered out
     const double ratio = m->second / f->second;
+    if (row.target <= 0) {
+      std::printf("%-44s %-36s %8.2f %7s\n", row.measured, row.floor, ratio, "-");
+      continue;
+    }
     const bool ok = ratio <= row.target;
     met = met && ok;
     std::printf("%-44s %-36s %8.2f %6.2fx %s\n", row.measured, row.floor, ratio, row.target,

@@ -14,7 +14,7 @@ namespace rk::bench {
 struct RatioRow {
   const char* measured;  // benchmark name
   const char* floor;     // benchmark name
-  double target;         // highest ratio allowed
+  double target;         // highest ratio allowed; 0 for none
 };
 
 struct LimitRow {

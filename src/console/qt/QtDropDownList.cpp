@@ -3,7 +3,6 @@
 #include <QListView>
 #include <QPainter>
 #include <QStringList>
-#include <QStyleOptionComboBox>
 
 namespace rk {
 namespace {
@@ -30,21 +29,21 @@ class FlatComboBox final : public QComboBox {
     painter.setPen(QColor(0x7a, 0x7a, 0x7a));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 
-    QStyleOptionComboBox option;
-    initStyleOption(&option);
-    option.palette.setColor(QPalette::ButtonText, fore_);
-    option.palette.setColor(QPalette::WindowText, fore_);
-    option.palette.setColor(QPalette::Text, fore_);
-    QStyleOption arrow = option;
+    // The drop-down arrow, a small triangle in the text colour.
     const int arrowWidth = qMin(16, width() / 3);
-    arrow.rect = QRect(width() - 1 - arrowWidth, 1, arrowWidth, height() - 2);
-    arrow.state |= QStyle::State_Enabled;  // keeps the arrow in the text colour
-    style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &arrow, &painter, this);
+    const QPoint tip(width() - 1 - arrowWidth / 2, height() / 2 + 2);
+    const QPoint arrow[] = {tip + QPoint(-4, -4), tip + QPoint(4, -4), tip};
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fore_);
+    painter.drawPolygon(arrow, 3);
 
-    painter.setPen(fore_);
+    // The selected entry, cut off at the arrow where it is too long.
     const QRect field = rect().adjusted(3, 1, -1 - arrowWidth, -1);
-    painter.drawText(field, Qt::AlignLeft | Qt::AlignVCenter,
-                     fontMetrics().elidedText(currentText(), Qt::ElideRight, field.width()));
+    const QFontMetrics metrics = fontMetrics();
+    painter.setClipRect(field);
+    painter.setPen(fore_);
+    painter.drawText(QPoint(field.left(), field.top() + (field.height() - metrics.height()) / 2 + metrics.ascent()),
+                     currentText());
   }
 
  private:
