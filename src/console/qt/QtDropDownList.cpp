@@ -23,6 +23,13 @@ class FlatComboBox final : public QComboBox {
   }
 
  protected:
+  // The popup list is made when first opened, not with every list of the
+  // window; its entries are all one line high, which spares measuring each.
+  void showPopup() override {
+    if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+    QComboBox::showPopup();
+  }
+
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.fillRect(rect(), back_);
@@ -57,9 +64,9 @@ QtDropDownList::QtDropDownList(QWidget* parent, const ControlSpec& spec)
     : QtControl(new FlatComboBox(parent), spec, colours::kWindowBackground, colours::kWindowText),
       combo_(static_cast<QComboBox*>(Widget())) {
   combo_->setEditable(false);
-  // The place is fixed; measuring thousands of entries for a size hint is waste.
-  combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  if (auto* view = qobject_cast<QListView*>(combo_->view())) view->setUniformItemSizes(true);
+  // The size adjust policy stays the toolkit's own: the size hint is taken
+  // once, at first show, when a list holds at most the roster; and any other
+  // policy would make the popup list of every drop-down at start.
   // `activated` comes only from the player, and also for the entry already
   // selected; the program's own changes raise Click in SetListIndex.
   QObject::connect(combo_, &QComboBox::activated, combo_, [this](int) { RaiseClick(); });
