@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean bench
+.PHONY: run test build setup clean package bench
 
 setup:
 	@scripts/setup-debian.sh
@@ -27,12 +27,24 @@ test: build
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
 
-# Benchmarks in a build of their own, optimised as the program ships, on Qt
-# widgets offscreen; each target's result is printed after its figures.
+# make package: a release build without tests, packed by CPack into
+# build-package/stompfield-rivetkeeper_<version>_<arch>.deb.
+PKG_BUILD ?= build-package
+
+package: setup
+	cmake -S . -B $(PKG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRK_TESTS=OFF >/dev/null
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && cpack -G DEB
+
+# make bench: the benchmarks in a build of their own, optimised as the
+# package is, on Qt widgets offscreen; each target's verdict follows the
+# figures, and the command fails when one is missed.
 BENCH_BUILD ?= build-bench
+BENCH_TYPE ?= Release
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 bench: setup
-	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRK_BENCH=ON -DRK_TESTS=OFF >/dev/null
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BENCH_TYPE) -DRK_BENCH=ON -DRK_TESTS=OFF >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS)
 	status=0; \
 	$(BENCH_BUILD)/bench/rk_bench $(BENCH_ARGS) || status=$$?; \

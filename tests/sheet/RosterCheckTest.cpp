@@ -143,6 +143,16 @@ TEST_F(RosterCheckTest, ReportsEveryProblemOfALineAndEveryBadLine) {
   EXPECT_EQ(reports[1].problems.at(0).rule, RuleBreak::LineFormat);
 }
 
+TEST_F(RosterCheckTest, ALineBeyondTheTablesRoomIsReported) {
+  const std::vector<LineReport> reports =
+      Check(std::vector<std::string>(kMechTableSize + 1, MechLine()));
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].lineNumber, kMechTableSize + 1);
+  ASSERT_EQ(reports[0].problems.size(), 1u);
+  EXPECT_EQ(reports[0].problems[0].rule, RuleBreak::LineFormat);
+  EXPECT_THAT(ToUtf8(reports[0].problems[0].message), HasSubstr("201 機を超えた"));
+}
+
 TEST_F(RosterCheckTest, ItemsPastTheEndOfAListAreCountedFromItsLastLine) {
   // The right leg is full after two jump jets: the third starts beyond it.
   const std::vector<LineReport> reports =

@@ -18,7 +18,7 @@ class MemoryAccessible {
   explicit MemoryAccessible(const ControlSpec& spec) : spec_(spec) {}
   virtual ~MemoryAccessible() = default;
   const ControlSpec& Spec() const { return spec_; }
-  // The tied label's current caption, else the spec's accessible name.
+  // The tied label's current caption, else the name the layout gave it.
   Text AccessibleName() const { return tiedLabel_ ? tiedLabel_->Caption() : spec_.accessibleName; }
   void SetTiedLabel(const Label* label) { tiedLabel_ = label; }
 

@@ -90,10 +90,10 @@ class QtControl : public Base, public QtWidgetHolder {
 
   // Gives the widget a style sheet painting flat colours: the toolkit's own
   // styles shade some controls, which would not show the colour given.
-  void PaintFlat(const char* widgetClass, const char* extraRules) {
-    widget_->setStyleSheet(QStringLiteral("%1 { background-color: %2; color: %3; %4 }")
+  void PaintFlat(const char* widgetClass, const char* extraRules, const QString& moreSheet = {}) {
+    widget_->setStyleSheet(QStringLiteral("%1 { background-color: %2; color: %3; %4 } %5")
                                .arg(QLatin1String(widgetClass), StyleSheetColour(back_),
-                                    StyleSheetColour(fore_), QLatin1String(extraRules)));
+                                    StyleSheetColour(fore_), QLatin1String(extraRules), moreSheet));
   }
 
   bool BackGiven() const { return backGiven_; }

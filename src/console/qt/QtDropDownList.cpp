@@ -109,7 +109,8 @@ Text QtDropDownList::ItemText(int index) const {
 }
 
 void QtDropDownList::PaintColours() {
-  // Flat in every state, the locked grey included.
+  // Flat in every state, the locked grey included. The open list is a
+  // widget of its own and keeps the plain list colours.
   static_cast<FlatComboBox*>(combo_)->SetColours(ToQColor(BackColor()), ToQColor(ForeColor()));
 }
 

@@ -198,6 +198,8 @@ TEST_F(QtWidgets, ThirtyTwoThousandEntriesArriveInOneQuickBatch) {
   std::vector<Text> entries;
   for (int rounds = 32767; rounds >= 0; --rounds) entries.push_back(FromUtf8(std::to_string(rounds)));
   ShowWindow();
+  auto* combo = qobject_cast<QComboBox*>(QtPlatform::WidgetOf(counter));
+  QSignalSpy inserted(combo->model(), &QAbstractItemModel::rowsInserted);
 
   QElapsedTimer timer;
   timer.start();
@@ -207,6 +209,7 @@ TEST_F(QtWidgets, ThirtyTwoThousandEntriesArriveInOneQuickBatch) {
   (void)Picture(QtPlatform::WidgetOf(counter));
   const qint64 elapsed = timer.elapsed();
   std::cout << "[ timing   ] 32768 entries added, selected and painted in " << elapsed << " ms\n";
+  EXPECT_EQ(inserted.count(), 1) << "one batch, not one insertion per entry";
   EXPECT_EQ(counter.ListCount(), 32768);
   EXPECT_EQ(counter.SelectedText(), FromUtf8("0"));
   EXPECT_EQ(clicks, 1);

@@ -4,136 +4,29 @@
 // there as a PNG.
 #include <gtest/gtest.h>
 
-#include <QAbstractItemView>
 #include <QAccessible>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMap>
 #include <QPushButton>
 #include <QStyle>
-#include <QStyleHints>
-#include <QTest>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "console/FrmMData.h"
-#include "console/qt/QtPlatform.h"
+#include "console/qt/WindowFixture.h"
 
-namespace rk {
+namespace rk::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-// Two mechs in code page 932; the second has ammunition in the right torso.
-const std::string kRoster =
-    "\"QX-4R,\x83\x7B\x83\x8B\x83\x65\x83\x93,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,"
-    "2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7\"\r\n"
-    "\"HM-1,\x83\x6E\x83\x93\x83\x7D\x81\x5B,65,4,6,0,10,3,21,15,15,10,10,15,15,"
-    "9,30,10,20,8,20,8,20,20,25,25,4,1,4,21,2,3,30,1,2\"\r\n";
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "rk-window-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-    std::ofstream(path_ / "KOVA.txt", std::ios::binary) << kRoster;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::string Path() const { return path_.string(); }
-
- private:
-  fs::path path_;
-};
-
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowFixture {
  protected:
-  void SetUp() override {
-    // The popup ignores a release that follows its opening within the
-    // double-click time; a short time keeps the player quick.
-    QGuiApplication::styleHints()->setMouseDoubleClickInterval(60);
-    form_.Show();
-    window_ = platform_.WindowWidget();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_));
-  }
-  void TearDown() override { QGuiApplication::styleHints()->setMouseDoubleClickInterval(defaultInterval_); }
-
-  template <typename W>
-  W* Widget(const char* name) {
-    W* widget = window_->findChild<W*>(QString::fromUtf8(name));
-    if (!widget) ADD_FAILURE() << "no widget " << name;
-    return widget;
-  }
-
-  // Opens the popup with a click and clicks the entry.
-  void Pick(const char* name, int index) {
-    QComboBox* combo = Widget<QComboBox>(name);
-    ASSERT_TRUE(combo);
-    // Clicks closer together than the double-click time would make one
-    // double click of the last click and this one.
-    QTest::qWait(QApplication::doubleClickInterval() + 10);
-    QTest::mouseClick(combo, Qt::LeftButton);
-    QAbstractItemView* view = combo->view();
-    ASSERT_TRUE(view->isVisible()) << name;
-    const QModelIndex entry = view->model()->index(index, combo->modelColumn());
-    view->scrollTo(entry);
-    const QPoint at(view->viewport()->width() / 2, view->visualRect(entry).center().y());
-    QTest::mouseMove(view->viewport(), at);
-    QTest::qWait(QApplication::doubleClickInterval() + 10);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
-    EXPECT_FALSE(view->isVisible()) << name;
-  }
-
-  void DoubleClick(const char* name, int line) {
-    QListWidget* list = Widget<QListWidget>(name);
-    ASSERT_TRUE(list);
-    const QPoint at = list->visualItemRect(list->item(line)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  }
-
-  void Press(const char* name) {
-    QPushButton* button = Widget<QPushButton>(name);
-    ASSERT_TRUE(button);
-    QTest::mouseClick(button, Qt::LeftButton);
-  }
-
-  // The colour covering most of a control, as the grabbed window shows it.
-  QColor ShownColour(const char* name) {
-    QWidget* widget = Widget<QWidget>(name);
-    if (!widget) return {};
-    const QImage image = window_->grab().toImage();
-    const QRect area(widget->mapTo(window_, QPoint(0, 0)), widget->size());
-    QMap<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
-    }
-    QRgb most = 0;
-    int best = -1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-      if (it.value() > best) {
-        best = it.value();
-        most = it.key();
-      }
-    }
-    return QColor::fromRgb(most);
-  }
-
   // What a screen reader says the control is: the label it is labelled by,
   // else its own name. (On Linux a closed combo box names itself by its
   // current entry and leaves the label to the relation.)
-  QString Spoken(const char* name) {
+  QString Spoken(const std::string& name) {
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(Widget<QWidget>(name));
     if (!accessible) return {};
     const auto labels = accessible->relations(QAccessible::Label);
@@ -145,7 +38,7 @@ class WindowTest : public ::testing::Test {
   void ExpectEverySlotLineFits() {
     for (int i = 0; i < 8; ++i) {
       const std::string name = "lstBody(" + std::to_string(i) + ")";
-      QListWidget* list = Widget<QListWidget>(name.c_str());
+      QListWidget* list = Widget<QListWidget>(name);
       ASSERT_TRUE(list);
       const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
       const QFontMetrics metrics(list->font());
@@ -157,12 +50,6 @@ class WindowTest : public ::testing::Test {
       }
     }
   }
-
-  const int defaultInterval_ = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-  TempFolder folder_;
-  QtPlatform platform_;
-  FrmMData form_{platform_, folder_.Path()};
-  QWidget* window_ = nullptr;
 };
 
 const QColor kCyan(192, 255, 255);
@@ -188,7 +75,7 @@ TEST_F(WindowTest, PlayerTakesAMechThroughDamageAndBackOut) {
   // Every slot line shows without scrolling.
   for (int i = 0; i < 8; ++i) {
     const std::string name = "lstBody(" + std::to_string(i) + ")";
-    QListWidget* list = Widget<QListWidget>(name.c_str());
+    QListWidget* list = Widget<QListWidget>(name);
     ASSERT_TRUE(list);
     SCOPED_TRACE(name);
     EXPECT_TRUE(list->count() == 6 || list->count() == 12);
@@ -264,4 +151,4 @@ TEST_F(WindowTest, TheLongestSlotLinesShowWhole) {
 }
 
 }  // namespace
-}  // namespace rk
+}  // namespace rk::test
