@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
 
   rk::bench::RatioReporter reporter(
       {
-          {"Qt/FillAmmoCounter/32767", "Qt/Floor/addItems/32768", 1.5},
-          {"Qt/FillTrack/32767+32767", "Qt/Floor/addItems/65535", 1.5},
+          {"Qt/FillAmmoCounter/32767", nullptr, 1.5},
+          {"Qt/FillTrack/32767+32767", nullptr, 1.5},
           {"Qt/ShowClear+paint/largest", "Qt/Floor/addItems+clear/largest", 0},
       },
       {

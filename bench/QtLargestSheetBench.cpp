@@ -4,6 +4,8 @@
 
 #include <QComboBox>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,64 +40,68 @@ std::unique_ptr<QComboBox> FreshCombo(QWidget* window) {
   return combo;
 }
 
+// Filling one drop-down list of the window, timed in turns with the floor:
+// the same entries, prebuilt, inserted by the toolkit into a fresh combo box
+// on the same window. Taking them in pairs, and in alternating order, keeps a
+// change in the machine's load or in the heap from falling on one side only.
+// The benchmark's time is the fill's; "floor" is the insert's, and "ratio"
+// the one over the other.
+void FillAgainstFloor(benchmark::State& state, DropDownList& list, const QStringList& floorEntries,
+                      int expectedCount, const std::function<void()>& fill) {
+  using Clock = std::chrono::steady_clock;
+  QWidget* window = QtPlatform::WidgetOf(list)->window();
+  Clock::duration filling{}, flooring{};
+  bool floorFirst = false;
+  for (auto _ : state) {
+    Clock::duration ours{}, floor{};
+    for (int turn = 0; turn < 2; ++turn) {
+      if ((turn == 0) == floorFirst) {
+        list.Clear();
+        Settle();
+        const auto start = Clock::now();
+        fill();
+        ours = Clock::now() - start;
+      } else {
+        auto combo = FreshCombo(window);
+        Settle();
+        const auto start = Clock::now();
+        combo->addItems(floorEntries);
+        floor = Clock::now() - start;
+      }
+    }
+    floorFirst = !floorFirst;
+    filling += ours;
+    flooring += floor;
+    state.SetIterationTime(std::chrono::duration<double>(ours).count());
+  }
+  if (list.ListCount() != expectedCount) state.SkipWithError("the list is not full");
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["entries"] = expectedCount;
+  state.counters["floor_ms"] = std::chrono::duration<double, std::milli>(flooring).count() / iterations;
+  state.counters["ratio"] = static_cast<double>(filling.count()) / static_cast<double>(flooring.count());
+}
+
 void QtFillAmmoCounter(benchmark::State& state) {
   QtPlatform platform;
   FrmMData form(platform, RosterFolder());
   ShowAndSettle(form);
   DropDownList& counter = *form.Sheet().cboWeapon[0];
-  counter.SetVisible(true);
-  Settle();
-  for (auto _ : state) {
-    state.PauseTiming();
-    counter.Clear();
-    Settle();
-    state.ResumeTiming();
-    FillAmmoCounter(form.Sheet(), 0, kMaxValue);
-  }
-  if (counter.ListCount() != kLargestCounterEntries) state.SkipWithError("the counter is not full");
-  state.counters["entries"] = kLargestCounterEntries;
+  counter.SetVisible(true);  // as the bin is shown before it is filled
+  FillAgainstFloor(state, counter, CounterEntries(), kLargestCounterEntries,
+                   [&] { FillAmmoCounter(form.Sheet(), 0, kMaxValue); });
 }
-BENCHMARK(QtFillAmmoCounter)->Name("Qt/FillAmmoCounter/32767")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QtFillAmmoCounter)->Name("Qt/FillAmmoCounter/32767")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void QtFillTrack(benchmark::State& state) {
   QtPlatform platform;
   FrmMData form(platform, RosterFolder());
   ShowAndSettle(form);
-  DropDownList& track = *form.Sheet().cboMData[0];
-  for (auto _ : state) {
-    state.PauseTiming();
-    track.Clear();
-    Settle();
-    state.ResumeTiming();
+  FillAgainstFloor(state, *form.Sheet().cboMData[0], TrackEntries(), kLargestTrackEntries, [&] {
     FillTrackStructure(form.Sheet(), 0, kMaxValue);
     AppendTrackArmor(form.Sheet(), 0, kMaxValue);
-  }
-  if (track.ListCount() != kLargestTrackEntries) state.SkipWithError("the track is not full");
-  state.counters["entries"] = kLargestTrackEntries;
+  });
 }
-BENCHMARK(QtFillTrack)->Name("Qt/FillTrack/32767+32767")->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void QtFloorAddItems(benchmark::State& state, QStringList (*entriesOf)()) {
-  QtPlatform platform;
-  FrmMData form(platform, RosterFolder());
-  ShowAndSettle(form);
-  const QStringList entries = entriesOf();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto combo = FreshCombo(platform.WindowWidget());
-    Settle();
-    state.ResumeTiming();
-    combo->addItems(entries);
-    state.PauseTiming();
-    combo.reset();
-    state.ResumeTiming();
-  }
-  state.counters["entries"] = static_cast<double>(entries.size());
-}
-BENCHMARK_CAPTURE(QtFloorAddItems, counter, CounterEntries)
-    ->Name("Qt/Floor/addItems/32768")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(QtFloorAddItems, track, TrackEntries)
-    ->Name("Qt/Floor/addItems/65535")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(QtFillTrack)->Name("Qt/FillTrack/32767+32767")->Unit(benchmark::kMillisecond)->UseManualTime();
 
 void QtShowClearLargest(benchmark::State& state) {
   QtPlatform platform;

@@ -93,6 +93,10 @@ double Median(std::vector<double> values) {
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  // Qt wants a private runtime folder and complains on every start without one.
+  char runtime[] = "/tmp/rk-startup-XXXXXX";
+  const bool ownRuntime = !std::getenv("XDG_RUNTIME_DIR") && mkdtemp(runtime);
+  if (ownRuntime) setenv("XDG_RUNTIME_DIR", runtime, 1);
 
   std::vector<double> programCpu, floorCpu, programPeak, floorPeak;
   for (int k = 0; k < runs; ++k) {
@@ -118,5 +122,6 @@ int main(int argc, char** argv) {
   std::printf("%-24s %12s %14s\n", "target", "1.50", "1.20");
   const bool met = cpuRatio <= 1.5 && peakRatio <= 1.2;
   std::printf("%s\n", met ? "targets met" : "target MISSED");
+  if (ownRuntime) rmdir(runtime);
   return met ? 0 : 2;
 }

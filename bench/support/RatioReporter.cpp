@@ -8,39 +8,49 @@ namespace rk::bench {
 
 RatioReporter::RatioReporter(std::vector<RatioRow> ratios, std::vector<LimitRow> limits)
     : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular),
-      ratios_(std::move(ratios)),
+      ratioRows_(std::move(ratios)),
       limits_(std::move(limits)) {}
 
 void RatioReporter::ReportRuns(const std::vector<Run>& reports) {
   ConsoleReporter::ReportRuns(reports);
   for (const Run& run : reports) {
-    if (run.error_occurred || run.run_type != Run::RT_Iteration) continue;
-    std::string name = run.benchmark_name();
+    // With repetitions, the median stands for the benchmark.
+    if (run.error_occurred) continue;
+    if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+    std::string name = run.run_name.str();
     // Run options the name carries, such as "/min_time:0.050/real_time".
-    for (const char* option : {"/real_time", "/min_time:"}) {
+    for (const char* option : {"/real_time", "/manual_time", "/min_time:"}) {
       const auto at = name.find(option);
       if (at != std::string::npos) name.resize(at);
     }
     seconds_[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    if (const auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) ratios_[name] = ratio->second;
   }
 }
 
 bool RatioReporter::PrintComparisons() const {
   bool met = true;
   std::printf("\n%-44s %-36s %8s %7s\n", "measured", "against", "ratio", "target");
-  for (const RatioRow& row : ratios_) {
-    const auto m = seconds_.find(row.measured);
-    const auto f = seconds_.find(row.floor);
-    if (m == seconds_.end() || f == seconds_.end()) continue;  // filtered out
-    const double ratio = m->second / f->second;
+  for (const RatioRow& row : ratioRows_) {
+    double ratio = 0;
+    if (row.floor) {
+      const auto m = seconds_.find(row.measured);
+      const auto f = seconds_.find(row.floor);
+      if (m == seconds_.end() || f == seconds_.end()) continue;  // filtered out
+      ratio = m->second / f->second;
+    } else {
+      const auto own = ratios_.find(row.measured);
+      if (own == ratios_.end()) continue;
+      ratio = own->second;
+    }
+    const char* floor = row.floor ? row.floor : "its floor, timed in turns";
     if (row.target <= 0) {
-      std::printf("%-44s %-36s %8.2f %7s\n", row.measured, row.floor, ratio, "-");
+      std::printf("%-44s %-36s %8.2f %7s\n", row.measured, floor, ratio, "-");
       continue;
     }
     const bool ok = ratio <= row.target;
     met = met && ok;
-    std::printf("%-44s %-36s %8.2f %6.2fx %s\n", row.measured, row.floor, ratio, row.target,
-                ok ? "met" : "MISSED");
+    std::printf("%-44s %-36s %8.2f %6.2fx %s\n", row.measured, floor, ratio, row.target, ok ? "met" : "MISSED");
   }
   for (const LimitRow& row : limits_) {
     std::string slowest;

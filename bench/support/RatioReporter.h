@@ -11,9 +11,12 @@
 
 namespace rk::bench {
 
+// A measured benchmark against its floor: another benchmark, or, where the
+// floor is nullptr, the floor the benchmark timed itself in turns with the
+// measured work and gave as its "ratio" counter.
 struct RatioRow {
   const char* measured;  // benchmark name
-  const char* floor;     // benchmark name
+  const char* floor;     // benchmark name, or nullptr
   double target;         // highest ratio allowed; 0 for none
 };
 
@@ -31,9 +34,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   bool PrintComparisons() const;
 
  private:
-  std::vector<RatioRow> ratios_;
+  std::vector<RatioRow> ratioRows_;
   std::vector<LimitRow> limits_;
-  std::map<std::string, double> seconds_;  // real time per iteration
+  std::map<std::string, double> seconds_;  // time per iteration
+  std::map<std::string, double> ratios_;   // own "ratio" counters
 };
 
 }  // namespace rk::bench

@@ -1,5 +1,6 @@
 #include "console/qt/QtDropDownList.h"
 
+#include <QAbstractListModel>
 #include <QListView>
 #include <QPainter>
 #include <QStringList>
@@ -58,12 +59,56 @@ class FlatComboBox final : public QComboBox {
   QColor fore_ = Qt::black;
 };
 
+// The entries of a drop-down list as plain strings in one array. The
+// toolkit's standard model keeps an item object with its own table of roles
+// for every entry, which made filling a full counter half again as dear as
+// inserting its entries; here a batch is one array append and one insertion.
+class EntryModel final : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  void Append(const QStringList& more) {
+    if (more.isEmpty()) return;
+    const auto first = static_cast<int>(entries_.size());
+    beginInsertRows({}, first, first + static_cast<int>(more.size()) - 1);
+    entries_ += more;
+    endInsertRows();
+  }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= entries_.size()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return entries_[index.row()];
+    return {};
+  }
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+  }
+
+  bool removeRows(int row, int count, const QModelIndex& parent = {}) override {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > entries_.size()) return false;
+    beginRemoveRows({}, row, row + count - 1);
+    entries_.remove(row, count);
+    endRemoveRows();
+    return true;
+  }
+
+ private:
+  QStringList entries_;
+};
+
 }  // namespace
 
 QtDropDownList::QtDropDownList(QWidget* parent, const ControlSpec& spec)
     : QtControl(new FlatComboBox(parent), spec, colours::kWindowBackground, colours::kWindowText),
       combo_(static_cast<QComboBox*>(Widget())) {
   combo_->setEditable(false);
+  combo_->setModel(new EntryModel(combo_));
   // The size adjust policy stays the toolkit's own: the size hint is taken
   // once, at first show, when a list holds at most the roster; and any other
   // policy would make the popup list of every drop-down at start.
@@ -87,7 +132,7 @@ void QtDropDownList::AddItems(const std::vector<Text>& items) {
 void QtDropDownList::KeepPositionAround(const QStringList& entries) {
   if (entries.isEmpty()) return;
   const int before = combo_->currentIndex();
-  combo_->addItems(entries);
+  static_cast<EntryModel*>(combo_->model())->Append(entries);
   if (combo_->currentIndex() != before) combo_->setCurrentIndex(before);
 }
 
