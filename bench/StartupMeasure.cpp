@@ -92,6 +92,14 @@ double Median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
+  // Without its data file the program would sit idle behind the missing-file
+  // message instead, which is not the start-up measured here.
+  const std::string program = RK_PROGRAM;
+  const std::string roster = program.substr(0, program.rfind('/') + 1) + "KOVA.txt";
+  if (access(roster.c_str(), R_OK) != 0) {
+    std::fprintf(stderr, "%s is missing\n", roster.c_str());
+    return 1;
+  }
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   // Qt wants a private runtime folder and complains on every start without one.
   char runtime[] = "/tmp/rk-startup-XXXXXX";
