@@ -65,7 +65,11 @@ QColor WindowFixture::ShownColour(const std::string& name) {
   QWidget* widget = Widget<QWidget>(name);
   if (!widget) return {};
   const QImage image = window_->grab().toImage();
-  const QRect area(widget->mapTo(window_, QPoint(0, 0)), widget->size());
+  // On a scaled screen the grab holds device pixels, not logical ones.
+  const qreal scale = image.devicePixelRatio();
+  const QRect logical(widget->mapTo(window_, QPoint(0, 0)), widget->size());
+  const QRect area(QPoint(qRound(logical.left() * scale), qRound(logical.top() * scale)),
+                   QSize(qRound(logical.width() * scale), qRound(logical.height() * scale)));
   QMap<QRgb, int> counts;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
