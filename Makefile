@@ -41,8 +41,7 @@ package: setup
 # figures, and the command fails when one is missed.
 BENCH_BUILD ?= build-bench
 BENCH_TYPE ?= Release
-BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-              --benchmark_enable_random_interleaving=true
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 bench: setup
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BENCH_TYPE) -DRK_BENCH=ON -DRK_TESTS=OFF >/dev/null
