@@ -14,8 +14,8 @@
 #include "sheet/AmmoCounter.h"
 #include "sheet/DamageTrack.h"
 #include "sheet/RecordSheet.h"
-#include "support/LargestMech.h"
 #include "support/DataFiles.h"
+#include "support/LargestMech.h"
 #include "support/QtSettle.h"
 
 namespace rk::bench {
