@@ -4,6 +4,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QStringList>
+#include <QStyleOption>
 
 namespace rk {
 namespace {
@@ -52,6 +53,16 @@ class FlatComboBox final : public QComboBox {
     painter.setPen(fore_);
     painter.drawText(QPoint(field.left(), field.top() + (field.height() - metrics.height()) / 2 + metrics.ascent()),
                      currentText());
+
+    // Where the keyboard is, for a player who moves with Tab.
+    if (hasFocus()) {
+      painter.setClipping(false);
+      QStyleOptionFocusRect focus;
+      focus.initFrom(this);
+      focus.rect = rect().adjusted(2, 2, -2 - arrowWidth, -2);
+      focus.backgroundColor = back_;
+      style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
   }
 
  private:
