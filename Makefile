@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean package
+.PHONY: run test build setup clean package bench
 
 setup:
 	@scripts/setup-debian.sh
@@ -38,5 +38,20 @@ package: setup
 	cmake --build $(PKG_BUILD) -j $(JOBS)
 	cd $(PKG_BUILD) && cpack -G DEB
 
+# make bench: the benchmarks in a build of their own, optimised as the
+# package is, on Qt widgets offscreen; each target's verdict follows the
+# figures, and the command fails when one is missed.
+BENCH_BUILD ?= build-bench
+BENCH_TYPE ?= Release
+BENCH_ARGS ?= --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BENCH_TYPE) -DRK_BENCH=ON -DRK_TESTS=OFF >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	status=0; \
+	$(BENCH_BUILD)/bench/rk_bench $(BENCH_ARGS) || status=$$?; \
+	$(BENCH_BUILD)/bench/startup_bench || status=$$?; \
+	exit $$status
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD)

@@ -87,8 +87,20 @@ std::optional<std::int16_t> RoundToInt16(double value) {
 }
 
 Text DecimalText(long long value) {
-  const std::string digits = std::to_string(value);
-  return Text(digits.begin(), digits.end());
+  // Written straight into characters: tracks and counters ask for tens of
+  // thousands of these at a time.
+  char32_t digits[24];
+  char32_t* const end = digits + 24;
+  char32_t* first = end;
+  // Negated in unsigned arithmetic, so that the smallest value has its digits.
+  unsigned long long rest = value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                                      : static_cast<unsigned long long>(value);
+  do {
+    *--first = static_cast<char32_t>(U'0' + rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) *--first = U'-';
+  return Text(first, end);
 }
 
 }  // namespace rk

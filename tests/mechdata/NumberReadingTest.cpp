@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace rk {
 namespace {
@@ -57,6 +58,9 @@ TEST(DecimalText, IsPlainDigits) {
   EXPECT_EQ(DecimalText(0), U"0");
   EXPECT_EQ(DecimalText(100), U"100");
   EXPECT_EQ(DecimalText(-32768), U"-32768");
+  EXPECT_EQ(DecimalText(32767), U"32767");
+  EXPECT_EQ(DecimalText(std::numeric_limits<long long>::max()), U"9223372036854775807");
+  EXPECT_EQ(DecimalText(std::numeric_limits<long long>::min()), U"-9223372036854775808");
 }
 
 TEST(Utf8, RoundTripsAndCountsCharacters) {

@@ -28,7 +28,10 @@ inline QRect PixelsOf(const Rect& place) {
 inline void ApplySpec(QWidget& widget, const ControlSpec& spec) {
   widget.setObjectName(QString::fromStdString(spec.name));
   widget.setGeometry(PixelsOf(spec.place));
-  widget.setFont(FontFor(spec.font));
+  // A control in the window's own font inherits it; setting it again would
+  // lay the control's text out anew for nothing.
+  const QFont font = FontFor(spec.font);
+  if (!widget.parentWidget() || widget.parentWidget()->font() != font) widget.setFont(font);
   widget.setEnabled(spec.enabled);
   if (!spec.accessibleName.empty()) widget.setAccessibleName(ToQString(spec.accessibleName));
   // A control added after the window is shown would otherwise stay hidden.

@@ -28,6 +28,22 @@ class LineWidget final : public QWidget {
   QPoint to_;
 };
 
+// A one-line field drawn flat: the palette's colours inside a plain grey
+// border. Colours change with every lock and unlock of the choice; through
+// the palette that is a repaint, where a style sheet would re-polish.
+class FlatLineEdit final : public QLineEdit {
+ public:
+  explicit FlatLineEdit(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(0x7a, 0x7a, 0x7a));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
 ControlSpec SpecOfLine(const LineSpec& line) {
   ControlSpec spec;
   spec.name = line.name;
@@ -46,11 +62,11 @@ QPoint EndOfLine(const LineSpec& line, int x, int y) {
 }  // namespace
 
 QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QLineEdit(parent), spec, colours::kWindowBackground, colours::kWindowText),
+    : QtControl(new FlatLineEdit(parent), spec, colours::kWindowBackground, colours::kWindowText),
       edit_(static_cast<QLineEdit*>(Widget())) {
   // The number fields are laid out barely wider than three digits; give the
-  // text the room the toolkit keeps inside the frame.
-  edit_->setTextMargins(-2, 0, -2, 0);
+  // text the room the toolkit keeps inside, all but the border's pixel.
+  edit_->setTextMargins(-1, 0, -1, 0);
   edit_->setText(ToQString(spec.caption));
   PaintColours();
 }
@@ -64,7 +80,13 @@ void QtTextField::SetText(const Text& text) {
 Text QtTextField::GetText() const { return FromQString(edit_->text()); }
 
 void QtTextField::PaintColours() {
-  PaintFlat("QLineEdit", "border: 1px solid #7a7a7a; padding: 0px;");
+  // Both colours, in every colour group, so that a locked field shows them.
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Base, ToQColor(BackColor()));
+  palette.setColor(QPalette::Window, ToQColor(BackColor()));
+  palette.setColor(QPalette::Text, ToQColor(ForeColor()));
+  edit_->setAutoFillBackground(true);
+  edit_->setPalette(palette);
 }
 
 QtLabel::QtLabel(QWidget* parent, const ControlSpec& spec)

@@ -1,16 +1,47 @@
 #include "console/qt/QtListBox.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace rk {
 namespace {
 
-// Every line is exactly one list line high, whatever the font asks for.
+// Every line is exactly one list line high, whatever the font asks for, and
+// is drawn as one run of text on its background. The style's own item
+// drawing lays each line out twice, for eliding and for drawing, which made
+// repainting the slot lists most of the cost of "選択" and "再選択".
 class FixedLineDelegate final : public QStyledItemDelegate {
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     return QSize(QStyledItemDelegate::sizeHint(option, index).width(), QtListBox::kLineHeight);
+  }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    const QPalette::ColorGroup group = !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (item.state & QStyle::State_Active) ? QPalette::Active
+                                                                             : QPalette::Inactive;
+    const bool selected = item.state & QStyle::State_Selected;
+    if (selected) painter->fillRect(item.rect, item.palette.brush(group, QPalette::Highlight));
+    const QWidget* view = item.widget;
+    QStyle* style = view ? view->style() : QApplication::style();
+    if (item.state & QStyle::State_HasFocus) {
+      QStyleOptionFocusRect focus;
+      focus.QStyleOption::operator=(item);
+      focus.backgroundColor = item.palette.color(group, selected ? QPalette::Highlight : QPalette::Base);
+      style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
+    }
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QFontMetrics metrics(item.font);
+    const int baseline = item.rect.top() + (item.rect.height() - metrics.height()) / 2 + metrics.ascent();
+    painter->save();
+    painter->setFont(item.font);
+    painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(QPoint(item.rect.left() + margin, baseline), item.text);
+    painter->restore();
   }
 };
 

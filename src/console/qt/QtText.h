@@ -8,7 +8,18 @@
 namespace rk {
 
 inline QString ToQString(TextView text) {
-  return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+  // Characters of the Basic Multilingual Plane copy straight across; the
+  // general decoder costs more than the copy itself on the short entries
+  // that fill a counter or a track by the ten thousand.
+  QString copy(static_cast<qsizetype>(text.size()), Qt::Uninitialized);
+  QChar* to = copy.data();
+  for (const char32_t c : text) {
+    if (c > 0xFFFF || (c >= 0xD800 && c < 0xE000)) {
+      return QString::fromUcs4(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    *to++ = QChar(static_cast<char16_t>(c));
+  }
+  return copy;
 }
 
 inline Text FromQString(const QString& text) { return text.toStdU32String(); }
