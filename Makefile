@@ -17,17 +17,18 @@ run: build
 	$(BUILD)/stompfield-rivetkeeper
 
 # Every test runs twice: in the normal build, and in a build under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Then the fuzz targets are
-# built with clang, replay their seeds and run briefly from a fixed seed.
+# AddressSanitizer and UndefinedBehaviorSanitizer. In between, the fuzz
+# targets are built with clang, replay their seeds and run briefly from a
+# fixed seed.
 SAN_BUILD ?= build-sanitize
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
-	JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
 
 # make package: a release build without tests, packed by CPack into
 # build-package/stompfield-rivetkeeper_<version>_<arch>.deb.
