@@ -6,10 +6,14 @@
 #include "console/FrmMData.h"
 #include "console/Layout.h"
 #include "console/platform/Text.h"
+#include "console/qt/QtFonts.h"
 #include "console/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Every control writes in the window's gothic face; as the toolkit's
+  // default too, the system's own default face is never loaded beside it.
+  QApplication::setFont(rk::WindowFont());
   // The message box of a missing data file is titled with this name.
   QApplication::setApplicationDisplayName(QString::fromStdString(rk::ToUtf8(rk::WindowLayout().caption)));
 

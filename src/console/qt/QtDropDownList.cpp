@@ -119,7 +119,6 @@ QtDropDownList::QtDropDownList(QWidget* parent, const ControlSpec& spec)
     : QtControl(new FlatComboBox(parent), spec, colours::kWindowBackground, colours::kWindowText),
       combo_(static_cast<QComboBox*>(Widget())) {
   combo_->setEditable(false);
-  combo_->setModel(new EntryModel(combo_));
   // The size adjust policy stays the toolkit's own: the size hint is taken
   // once, at first show, when a list holds at most the roster; and any other
   // policy would make the popup list of every drop-down at start.
@@ -142,8 +141,16 @@ void QtDropDownList::AddItems(const std::vector<Text>& items) {
 
 void QtDropDownList::KeepPositionAround(const QStringList& entries) {
   if (entries.isEmpty()) return;
+  // Most lists of the window stay empty until a mech is selected; swapping
+  // the combo box's model costs it a round of signal wiring, so each list
+  // takes its own model with its first entries.
+  auto* model = dynamic_cast<EntryModel*>(combo_->model());
+  if (!model) {
+    model = new EntryModel(combo_);
+    combo_->setModel(model);
+  }
   const int before = combo_->currentIndex();
-  static_cast<EntryModel*>(combo_->model())->Append(entries);
+  model->Append(entries);
   if (combo_->currentIndex() != before) combo_->setCurrentIndex(before);
 }
 

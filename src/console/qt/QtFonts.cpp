@@ -1,5 +1,6 @@
 #include "console/qt/QtFonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace rk {
@@ -14,10 +15,29 @@ const QStringList& GothicFamilies() {
   return families;
 }
 
+// The first of those faces that is installed, looked up once. Given the
+// whole list, the toolkit would search for each missing face, and ask the
+// system for its stand-ins, anew for every font and script of the window.
+const QStringList& InstalledGothicFamilies() {
+  static const QStringList families = [] {
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& family : GothicFamilies()) {
+      if (installed.contains(family, Qt::CaseInsensitive)) return QStringList{family};
+    }
+    return GothicFamilies();  // none of them: let the toolkit find a stand-in
+  }();
+  return families;
+}
+
 QFont GothicFont() {
   QFont font;
-  font.setFamilies(GothicFamilies());
+  font.setFamilies(InstalledGothicFamilies());
   font.setStyleHint(QFont::SansSerif);
+  // The desktop's slight hinting runs every glyph through the auto-hinter,
+  // once for its width and again to draw it: a tenth of the start-up.
+  // The widths are the face's own either way, so every caption keeps its
+  // place and size; only the strokes are no longer snapped to whole pixels.
+  font.setHintingPreference(QFont::PreferNoHinting);
   return font;
 }
 

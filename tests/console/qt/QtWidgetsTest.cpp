@@ -198,6 +198,10 @@ TEST_F(QtWidgets, ThirtyTwoThousandEntriesArriveInOneQuickBatch) {
   std::vector<Text> entries;
   for (int rounds = 32767; rounds >= 0; --rounds) entries.push_back(FromUtf8(std::to_string(rounds)));
   ShowWindow();
+  // A list takes its own model with its first entries; watch a refill, as
+  // every select after the first makes one.
+  counter.AddItem(FromUtf8("1"));
+  counter.Clear();
   auto* combo = qobject_cast<QComboBox*>(QtPlatform::WidgetOf(counter));
   QSignalSpy inserted(combo->model(), &QAbstractItemModel::rowsInserted);
 
