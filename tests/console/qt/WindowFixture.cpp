@@ -7,14 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
+#include <string>
 
 namespace rk::test {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Two mechs in code page 932; the second has ammunition in the right torso.
 const std::string kRoster =
@@ -25,17 +21,7 @@ const std::string kRoster =
 
 }  // namespace
 
-RosterFolder::RosterFolder() {
-  std::string pattern = (fs::temp_directory_path() / "rk-window-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-  path_ = pattern;
-  std::ofstream(path_ / "KOVA.txt", std::ios::binary) << kRoster;
-}
-
-RosterFolder::~RosterFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
+RosterFolder::RosterFolder() { WriteKova(kRoster); }
 
 void WindowFixture::SetUp() {
   form_.Show();
