@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/MemorySheet.h"
+#include "support/WorkedExample.h"
 
 namespace rk {
 namespace {
@@ -18,9 +19,9 @@ MechRecord WorkedExample() {
   mech.iRunMP = 6;
   mech.iJumpMP = 0;
   mech.iHeatSinks = 10;
-  mech.iStructure = {3, 6, 5, 5, 3, 3, 4, 4};
-  mech.iArmor = {6, 8, 2, 6, 2, 6, 2, 4, 4, 6, 6};
-  mech.sEquipment = U"2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7";
+  mech.iStructure = test::kWorkedExampleStructure;
+  mech.iArmor = test::kWorkedExampleArmour;
+  mech.sEquipment = test::kWorkedExampleEquipment;
   return mech;
 }
 
