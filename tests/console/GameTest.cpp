@@ -11,6 +11,7 @@
 #include "console/FrmMData.h"
 #include "console/memory/MemoryPlatform.h"
 #include "support/ScratchFolder.h"
+#include "support/WorkedExample.h"
 
 namespace rk {
 namespace {
@@ -18,8 +19,7 @@ namespace {
 // Three mechs, written in code page 932 as the rosters come. The first is
 // the worked example with its equipment: two ammunition bins, a hatchet.
 const std::string kRoster =
-    "\"QX-4R,\x83\x7B\x83\x8B\x83\x65\x83\x93,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,"
-    "2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7\"\r\n"
+    std::string(test::kWorkedExampleLine) +
     "\"HM-1,\x83\x6E\x83\x93\x83\x7D\x81\x5B,65,4,6,0,10,3,21,15,15,10,10,15,15,"
     "9,30,10,20,8,20,8,20,20,25,25,4,1,4,21,1,2,30,1,2\"\r\n"
     "\"ZK-3,\x83\x5B\x83\x4E\x83\x67,35,5,8,5,10,3,11,8,8,6,6,8,8,8,12,4,10,3,10,3,8,8,10,10,2,1,0\"\r\n";

@@ -9,13 +9,14 @@
 
 #include <string>
 
+#include "support/WorkedExample.h"
+
 namespace rk::test {
 namespace {
 
 // Two mechs in code page 932; the second has ammunition in the right torso.
 const std::string kRoster =
-    "\"QX-4R,\x83\x7B\x83\x8B\x83\x65\x83\x93,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,"
-    "2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7\"\r\n"
+    std::string(kWorkedExampleLine) +
     "\"HM-1,\x83\x6E\x83\x93\x83\x7D\x81\x5B,65,4,6,0,10,3,21,15,15,10,10,15,15,"
     "9,30,10,20,8,20,8,20,20,25,25,4,1,4,21,2,3,30,1,2\"\r\n";
 
