@@ -3,12 +3,12 @@
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
-#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
 #include <string>
 
+#include "console/qt/MostCommonColour.h"
 #include "support/WorkedExample.h"
 
 namespace rk::test {
@@ -57,19 +57,7 @@ QColor WindowFixture::ShownColour(const std::string& name) {
   const QRect logical(widget->mapTo(window_, QPoint(0, 0)), widget->size());
   const QRect area(QPoint(qRound(logical.left() * scale), qRound(logical.top() * scale)),
                    QSize(qRound(logical.width() * scale), qRound(logical.height() * scale)));
-  QMap<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
-  }
-  QRgb most = 0;
-  int best = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > best) {
-      best = it.value();
-      most = it.key();
-    }
-  }
-  return QColor::fromRgb(most);
+  return MostCommonColour(image, area);
 }
 
 }  // namespace rk::test
