@@ -10,18 +10,14 @@ namespace {
 
 using test::MemorySheet;
 
+// The worked example with five different numbers (its roster line walks and
+// jumps 6 alike), so that a number shown in the wrong field shows.
 MechRecord WorkedExample() {
-  MechRecord mech;
-  mech.sCode = U"QX-4R";
-  mech.sName = U"ボルテン";
+  MechRecord mech = test::WorkedExampleMech();
   mech.iTonnage = 65;
   mech.iWalkMP = 4;
   mech.iRunMP = 6;
   mech.iJumpMP = 0;
-  mech.iHeatSinks = 10;
-  mech.iStructure = test::kWorkedExampleStructure;
-  mech.iArmor = test::kWorkedExampleArmour;
-  mech.sEquipment = test::kWorkedExampleEquipment;
   return mech;
 }
 
