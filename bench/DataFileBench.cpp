@@ -4,31 +4,22 @@
 
 #include "console/FrmMData.h"
 #include "console/memory/MemoryPlatform.h"
-#include "mechdata/LoadMechData.h"
 #include "support/DataFiles.h"
+#include "support/LoadLoop.h"
 
 namespace rk::bench {
 namespace {
 
 void MemoryLoadMechData(benchmark::State& state) {
   FullDataFile file(kMechTableSize);
-  MemoryPlatform platform;
-  FrmMData form(platform, file.Folder());
-  form.Show();
-  auto& cboCode = *platform.Find<DropDownList>("cboCode");
-  auto& cboName = *platform.Find<DropDownList>("cboName");
-  if (cboCode.ListCount() != kMechTableSize || !platform.Messages().empty()) {
+  if (!LoadsAsFullTable(file)) {
     state.SkipWithError("the generated file did not load as 201 good lines");
     return;
   }
-  for (auto _ : state) {
-    state.PauseTiming();
-    cboCode.Clear();
-    cboName.Clear();
-    state.ResumeTiming();
-    LoadMechData(file.Folder(), *form.Sheet().mBase, cboCode, cboName, platform);
-  }
-  state.counters["lines"] = kMechTableSize;
+  MemoryPlatform platform;
+  FrmMData form(platform, file.Folder());
+  form.Show();
+  TimeLoadMechData(state, file, form, platform);
 }
 BENCHMARK(MemoryLoadMechData)->Name("Memory/LoadMechData/201")->Unit(benchmark::kMicrosecond)->UseRealTime();
 

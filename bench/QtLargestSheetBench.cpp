@@ -13,9 +13,9 @@
 #include "console/qt/QtPlatform.h"
 #include "sheet/AmmoCounter.h"
 #include "sheet/DamageTrack.h"
-#include "sheet/RecordSheet.h"
 #include "support/DataFiles.h"
 #include "support/LargestMech.h"
+#include "support/ShowClearLargest.h"
 #include "support/QtSettle.h"
 
 namespace rk::bench {
@@ -107,22 +107,7 @@ void QtShowClearLargest(benchmark::State& state) {
   QtPlatform platform;
   FrmMData form(platform, RosterFolder());
   ShowAndSettle(form);
-  SheetWindow& w = form.Sheet();
-  w.mBase->MechTable[w.cboName->ListIndex()] = LargestMech();
-  for (auto _ : state) {
-    ShowMechSheet(w);
-    Settle();
-    state.PauseTiming();
-    const bool largest = w.cboMData[10]->ListCount() == kLargestTrackEntries &&
-                         w.cboWeapon[5]->ListCount() == kLargestCounterEntries;
-    state.ResumeTiming();
-    if (!largest) {
-      state.SkipWithError("the sheet is not the largest one");
-      break;
-    }
-    ClearSheet(w);
-    Settle();
-  }
+  TimeShowClearLargest(state, form, Settle);
 }
 BENCHMARK(QtShowClearLargest)->Name("Qt/ShowClear+paint/largest")->Unit(benchmark::kMillisecond)->UseRealTime();
 

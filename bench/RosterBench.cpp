@@ -7,7 +7,7 @@
 #include "console/memory/MemoryPlatform.h"
 #include "sheet/RecordSheet.h"
 #include "support/DataFiles.h"
-#include "support/LargestMech.h"
+#include "support/ShowClearLargest.h"
 
 namespace rk::bench {
 namespace {
@@ -52,20 +52,7 @@ void MemoryShowClearLargest(benchmark::State& state) {
   MemoryPlatform platform;
   FrmMData form(platform, RosterFolder());
   form.Show();
-  SheetWindow& w = form.Sheet();
-  w.mBase->MechTable[w.cboName->ListIndex()] = LargestMech();
-  for (auto _ : state) {
-    ShowMechSheet(w);
-    state.PauseTiming();
-    const bool largest = w.cboMData[10]->ListCount() == kLargestTrackEntries &&
-                         w.cboWeapon[5]->ListCount() == kLargestCounterEntries;
-    state.ResumeTiming();
-    if (!largest) {
-      state.SkipWithError("the sheet is not the largest one");
-      break;
-    }
-    ClearSheet(w);
-  }
+  TimeShowClearLargest(state, form, [] {});
 }
 BENCHMARK(MemoryShowClearLargest)->Name("Memory/ShowClear/largest")->Unit(benchmark::kMillisecond)->UseRealTime();
 

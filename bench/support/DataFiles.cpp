@@ -1,7 +1,5 @@
 #include "support/DataFiles.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
@@ -29,19 +27,11 @@ FullDataFile::FullDataFile(int lineCount) {
   const std::vector<std::string> roster = ReadLines(RosterFolder() + "/KOVA.txt");
   if (roster.empty()) throw std::runtime_error("the shipped roster is empty");
 
-  folder_ = std::filesystem::temp_directory_path() / "rk-bench-XXXXXX";
-  if (!mkdtemp(folder_.data())) throw std::runtime_error("cannot make a temporary folder");
-
   // The lines keep their bytes as shipped, so the file reads exactly as the
   // roster does, only longer.
-  std::ofstream out(folder_ + "/KOVA.txt", std::ios::binary);
-  for (int k = 0; k < lineCount; ++k) out << roster[static_cast<std::size_t>(k) % roster.size()] << "\r\n";
-  if (!out) throw std::runtime_error("cannot write " + folder_ + "/KOVA.txt");
-}
-
-FullDataFile::~FullDataFile() {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder_, ignored);
+  std::string bytes;
+  for (int k = 0; k < lineCount; ++k) bytes += roster[static_cast<std::size_t>(k) % roster.size()] + "\r\n";
+  scratch_.WriteKova(bytes);
 }
 
 }  // namespace rk::bench

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/ScratchFolder.h"
+
 namespace rk::bench {
 
 // The folder holding the shipped KOVA.txt.
@@ -14,14 +16,12 @@ std::string RosterFolder();
 class FullDataFile {
  public:
   explicit FullDataFile(int lineCount);
-  ~FullDataFile();
-  FullDataFile(const FullDataFile&) = delete;
-  FullDataFile& operator=(const FullDataFile&) = delete;
 
   const std::string& Folder() const { return folder_; }
 
  private:
-  std::string folder_;
+  test::ScratchFolder scratch_;
+  std::string folder_ = scratch_.Path().string();
 };
 
 }  // namespace rk::bench

@@ -2,27 +2,24 @@
 // from start-up through play, Reselect and a second mech, down to "終了".
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "console/FrmMData.h"
 #include "console/memory/MemoryPlatform.h"
+#include "support/ScratchFolder.h"
+#include "support/WorkedExample.h"
 
 namespace rk {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Three mechs, written in code page 932 as the rosters come. The first is
 // the worked example with its equipment: two ammunition bins, a hatchet.
 const std::string kRoster =
-    "\"QX-4R,\x83\x7B\x83\x8B\x83\x65\x83\x93,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,"
-    "2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7\"\r\n"
+    std::string(test::kWorkedExampleLine) +
     "\"HM-1,\x83\x6E\x83\x93\x83\x7D\x81\x5B,65,4,6,0,10,3,21,15,15,10,10,15,15,"
     "9,30,10,20,8,20,8,20,20,25,25,4,1,4,21,1,2,30,1,2\"\r\n"
     "\"ZK-3,\x83\x5B\x83\x4E\x83\x67,35,5,8,5,10,3,11,8,8,6,6,8,8,8,12,4,10,3,10,3,8,8,10,10,2,1,0\"\r\n";
@@ -104,30 +101,10 @@ std::string Indexed(const char* group, int index) {
   return std::string(group) + "(" + std::to_string(index) + ")";
 }
 
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "rk-game-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  const fs::path& Path() const { return path_; }
-  void Write(const char* name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-
- private:
-  fs::path path_;
-};
-
 // One program run: the form on the in-memory platform, shown.
 class Game {
  public:
-  explicit Game(const TempFolder& folder) : form_(platform_, folder.Path().string()) { form_.Show(); }
+  explicit Game(const test::ScratchFolder& folder) : form_(platform_, folder.Path().string()) { form_.Show(); }
 
   MemoryDropDownList& Combo(const std::string& name) { return Get<MemoryDropDownList>(name); }
   MemoryListBox& List(const std::string& name) { return Get<MemoryListBox>(name); }
@@ -236,8 +213,8 @@ void ExpectBins(Game& game, const std::vector<BinState>& bins) {
 }
 
 TEST(GameTest, WholeGameFromStartToEnd) {
-  TempFolder folder;
-  folder.Write("KOVA.txt", kRoster);
+  test::ScratchFolder folder;
+  folder.WriteKova(kRoster);
   Game game(folder);
 
   // Start-up: at the corner, both selectors on the first mech, a blank sheet.
@@ -356,7 +333,7 @@ TEST(GameTest, WholeGameFromStartToEnd) {
 }
 
 TEST(GameTest, MissingDataFileLeavesTheWindowAsLaidOut) {
-  TempFolder folder;  // holds no KOVA.txt
+  test::ScratchFolder folder;  // holds no KOVA.txt
   Game game(folder);
 
   EXPECT_TRUE(game.Window().Shown());
@@ -394,8 +371,8 @@ TEST(GameTest, MissingDataFileLeavesTheWindowAsLaidOut) {
 }
 
 TEST(GameTest, ScreenReadersHearEachControlByItsLabel) {
-  TempFolder folder;
-  folder.Write("KOVA.txt", kRoster);
+  test::ScratchFolder folder;
+  folder.WriteKova(kRoster);
   Game game(folder);
 
   const std::vector<std::pair<const char*, const char*>> spoken = {

@@ -8,17 +8,20 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <vector>
 
 #include "mechdata/MechDataFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace rk {
 namespace {
 
 using rk::testing::LoadRun;
-using rk::testing::TempFolder;
+using rk::test::ScratchFolder;
 
 // The numbers of the sample mech, in file order: tonnage, walk, run, jump,
 // heat sinks, 8 structure, 11 armour.
@@ -74,9 +77,9 @@ void ExpectListsMirrorTable(const LoadRun& run, int count) {
 }
 
 TEST(LoadMechData, ReadsTheSampleLineIntoEveryField) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.WriteKova(Cp932(kExample) + "\r\n");
-  LoadRun run(folder.Path());
+  LoadRun run(folder.Path().string());
 
   EXPECT_EQ(run.result, 0);
   EXPECT_THAT(run.platform.Messages(), ::testing::IsEmpty());
@@ -104,7 +107,7 @@ TEST(LoadMechData, ReadsTheSampleLineIntoEveryField) {
   auto& cboCode = platform.CreateDropDownList(rk::testing::Named("cboCode"));
   auto& cboName = platform.CreateDropDownList(rk::testing::Named("cboName"));
   auto mBase = std::make_unique<MBase>();
-  ASSERT_EQ(LoadMechData(folder.Path(), *mBase, cboCode, cboName, platform), 0);
+  ASSERT_EQ(LoadMechData(folder.Path().string(), *mBase, cboCode, cboName, platform), 0);
   EXPECT_EQ(cboCode.ListIndex(), 0);
   EXPECT_EQ(cboName.ListIndex(), 0);
 }
@@ -151,9 +154,9 @@ TEST(LoadMechData, ReadsLinesInEveryShapeTheFormatAllows) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFolder folder;
+    ScratchFolder folder;
     folder.WriteKova(c.bytes);
-    LoadRun run(folder.Path());
+    LoadRun run(folder.Path().string());
     EXPECT_EQ(run.result, 0);
     EXPECT_THAT(run.platform.Messages(), ::testing::IsEmpty());
     ExpectListsMirrorTable(run, c.count);
@@ -232,9 +235,9 @@ TEST(LoadMechData, SkipsAndListsLinesOutsideTheFormat) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    TempFolder folder;
+    ScratchFolder folder;
     folder.WriteKova(c.bytes);
-    LoadRun run(folder.Path());
+    LoadRun run(folder.Path().string());
 
     const std::vector<std::string>& loaded = c.loaded;
     ASSERT_EQ(run.platform.Messages().size(), 1u);
@@ -263,9 +266,9 @@ TEST(LoadMechData, FolderTextGetsExactlyOneSlash) {
   EXPECT_EQ(MechDataPath("/opt/rk/"), "/opt/rk/KOVA.txt");
   EXPECT_EQ(MechDataPath("/"), "/KOVA.txt");
 
-  TempFolder folder;
+  ScratchFolder folder;
   folder.WriteKova(kExample);
-  for (const std::string& text : {folder.Path(), folder.Path() + "/"}) {
+  for (const std::string& text : {folder.Path().string(), folder.Path().string() + "/"}) {
     LoadRun run(text);
     EXPECT_EQ(run.result, 0) << text;
     EXPECT_EQ(run.cboCode.ListCount(), 1) << text;
@@ -273,10 +276,10 @@ TEST(LoadMechData, FolderTextGetsExactlyOneSlash) {
 }
 
 TEST(LoadMechData, MissingFileOrDirectoryOfThatNameTouchesNothing) {
-  TempFolder empty;
-  TempFolder withDirectory;
+  ScratchFolder empty;
+  ScratchFolder withDirectory;
   std::filesystem::create_directory(withDirectory.KovaPath());
-  for (const std::string& folder : {empty.Path(), withDirectory.Path()}) {
+  for (const std::string& folder : {empty.Path().string(), withDirectory.Path().string()}) {
     LoadRun run(folder);
     EXPECT_EQ(run.result, -1) << folder;
     EXPECT_THAT(run.platform.Messages(), ::testing::ElementsAre(U"メックデータファイルが存在しません。"));
@@ -300,21 +303,21 @@ const Text kCannotOpen = U"メックデータファイルを開けません。�
 const Text kCannotRead = U"メックデータファイルを最後まで読み取れませんでした。メックは読み込んでいません。";
 
 TEST(LoadMechData, FileThatWillNotOpenLoadsNothing) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.WriteKova(kExample);
   ::chmod(folder.KovaPath().c_str(), 0);
   if (std::FILE* probe = std::fopen(folder.KovaPath().c_str(), "rb")) {
     std::fclose(probe);
     GTEST_SKIP() << "this process may read a file of mode 000 (root); the open failure cannot be staged";
   }
-  LoadRun run(folder.Path());
+  LoadRun run(folder.Path().string());
   ExpectNothingLoaded(run, kCannotOpen);
 }
 
 // /proc/self/mem is an ordinary file that opens even for root, and reading it
 // from offset 0 fails with EIO: a read failure without any seam.
 TEST(LoadMechData, FileThatFailsWhileReadingLoadsNothing) {
-  TempFolder folder;
+  ScratchFolder folder;
   std::error_code error;
   std::filesystem::create_symlink("/proc/self/mem", folder.KovaPath(), error);
   std::FILE* probe = std::fopen("/proc/self/mem", "rb");
@@ -323,7 +326,7 @@ TEST(LoadMechData, FileThatFailsWhileReadingLoadsNothing) {
   if (probe) std::fclose(probe);
   if (error || !readFails) GTEST_SKIP() << "no /proc/self/mem that fails to read on this system";
 
-  LoadRun run(folder.Path());
+  LoadRun run(folder.Path().string());
   ExpectNothingLoaded(run, kCannotRead);
 }
 
@@ -342,13 +345,13 @@ TEST(LoadMechData, FileStatusesAfterTheExistenceTestGiveTheirMessages) {
 }
 
 TEST(LoadMechData, LeavesTheFileAsItWas) {
-  TempFolder folder;
+  ScratchFolder folder;
   const std::string bytes = Cp932(kExample) + "\r\n" + MechLine("B") + "\r\n\r\n";  // with a bad line too
   folder.WriteKova(bytes);
   const auto stamp = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
   std::filesystem::last_write_time(folder.KovaPath(), stamp);
 
-  LoadRun run(folder.Path());
+  LoadRun run(folder.Path().string());
   ASSERT_EQ(run.result, 0);
   ASSERT_EQ(run.cboCode.ListCount(), 2);
 

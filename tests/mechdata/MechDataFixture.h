@@ -1,13 +1,10 @@
 #pragma once
-// A scratch program folder and a loader run against it, for the data file
+// A loader run against a scratch program folder, for the data file
 // tests: the mech table, both selectors (paired as the window pairs them) and
 // the messages shown.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -16,32 +13,6 @@
 #include "mechdata/LoadMechData.h"
 
 namespace rk::testing {
-
-class TempFolder {
- public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "rk-mechdata-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-    path_ = pattern;
-  }
-  ~TempFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(KovaPath(), std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-  }
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-
-  std::string Path() const { return path_.string(); }
-  std::filesystem::path KovaPath() const { return path_ / "KOVA.txt"; }
-  void WriteKova(const std::string& bytes) const {
-    std::ofstream(KovaPath(), std::ios::binary) << bytes;
-  }
-
- private:
-  std::filesystem::path path_;
-};
 
 inline ControlSpec Named(const std::string& name) {
   ControlSpec spec;

@@ -4,6 +4,7 @@
 
 #include "sheet/RecordSheet.h"
 #include "support/MemorySheet.h"
+#include "support/WorkedExample.h"
 
 namespace rk {
 namespace {
@@ -31,7 +32,7 @@ std::string AllTracks(const MemorySheet& sheet) {
   return out;
 }
 
-const MechRecord kMech = Mech({3, 6, 5, 5, 3, 3, 4, 4}, {6, 8, 2, 6, 2, 6, 2, 4, 4, 6, 6});
+const MechRecord kMech = Mech(test::kWorkedExampleStructure, test::kWorkedExampleArmour);
 
 TEST(DamageTrack, BuildStopsEveryTrackAtItsTopInArmour) {
   MemorySheet sheet;

@@ -12,6 +12,7 @@
 #include "sheet/RecordSheet.h"
 #include "support/MemorySheet.h"
 #include "support/SheetInvariants.h"
+#include "support/WorkedExample.h"
 
 namespace rk {
 namespace {
@@ -34,20 +35,6 @@ std::u32string Entries(std::initializer_list<int> codes, std::initializer_list<c
     for (const char32_t* facing : facings) out += FromUtf8(std::to_string(code)) + U"," + amount + U"," + facing + U",";
   }
   return out;
-}
-
-MechRecord Sample() {
-  MechRecord mech;
-  mech.sCode = U"QX-4R";
-  mech.sName = U"ボルテン";
-  mech.iTonnage = 20;
-  mech.iWalkMP = 6;
-  mech.iRunMP = 9;
-  mech.iJumpMP = 6;
-  mech.iHeatSinks = 10;
-  mech.iStructure = {3, 6, 5, 5, 3, 3, 4, 4};
-  mech.iArmor = {6, 8, 2, 6, 2, 6, 2, 4, 4, 6, 6};
-  return mech;
 }
 
 // Builds, plays, clears and builds again; the first broken invariant, if any.
@@ -145,7 +132,7 @@ TEST(HostileEquipment, EveryOddRecordBuildsAConsistentSheet) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    MechRecord mech = Sample();
+    MechRecord mech = test::WorkedExampleMech();
     mech.sEquipment = c.equipment;
     c.numbers(mech);
     const auto start = std::chrono::steady_clock::now();
@@ -155,7 +142,7 @@ TEST(HostileEquipment, EveryOddRecordBuildsAConsistentSheet) {
 }
 
 TEST(HostileEquipment, NoMoreThanSixBinsEverShow) {
-  MechRecord mech = Sample();
+  MechRecord mech = test::WorkedExampleMech();
   for (int kinds = 5; kinds <= 12; ++kinds) {
     mech.sEquipment.clear();
     for (int k = 0; k < kinds; ++k) mech.sEquipment += FromUtf8(std::to_string(17 + k) + ",1,3,");

@@ -3,24 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "support/MemorySheet.h"
+#include "support/WorkedExample.h"
 
 namespace rk {
 namespace {
 
 using test::MemorySheet;
 
+// The worked example with five different numbers (its roster line walks and
+// jumps 6 alike), so that a number shown in the wrong field shows.
 MechRecord WorkedExample() {
-  MechRecord mech;
-  mech.sCode = U"QX-4R";
-  mech.sName = U"ボルテン";
+  MechRecord mech = test::WorkedExampleMech();
   mech.iTonnage = 65;
   mech.iWalkMP = 4;
   mech.iRunMP = 6;
   mech.iJumpMP = 0;
-  mech.iHeatSinks = 10;
-  mech.iStructure = {3, 6, 5, 5, 3, 3, 4, 4};
-  mech.iArmor = {6, 8, 2, 6, 2, 6, 2, 4, 4, 6, 6};
-  mech.sEquipment = U"2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7";
   return mech;
 }
 

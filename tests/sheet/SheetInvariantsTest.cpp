@@ -9,6 +9,7 @@
 
 #include "sheet/RecordSheet.h"
 #include "support/MemorySheet.h"
+#include "support/WorkedExample.h"
 
 namespace rk {
 namespace {
@@ -20,9 +21,9 @@ MechRecord Sample() {
   MechRecord mech;
   mech.sName = U"ボルテン";
   mech.iTonnage = 20;
-  mech.iStructure = {3, 6, 5, 5, 3, 3, 4, 4};
-  mech.iArmor = {6, 8, 2, 6, 2, 6, 2, 4, 4, 6, 6};
-  mech.sEquipment = U"2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7";
+  mech.iStructure = test::kWorkedExampleStructure;
+  mech.iArmor = test::kWorkedExampleArmour;
+  mech.sEquipment = test::kWorkedExampleEquipment;
   return mech;
 }
 

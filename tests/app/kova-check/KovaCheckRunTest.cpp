@@ -10,14 +10,14 @@
 #include <sstream>
 #include <string>
 
-#include "mechdata/MechDataFixture.h"
+#include "support/ScratchFolder.h"
 
 namespace rk {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
-using rk::testing::TempFolder;
+using rk::test::ScratchFolder;
 
 struct CheckerRun {
   int status = -1;
@@ -33,9 +33,9 @@ std::string Slurp(const std::string& path) {
 }
 
 // `arguments` are passed through the shell as written.
-CheckerRun RunKovaCheck(const TempFolder& folder, const std::string& arguments) {
-  const std::string out = folder.Path() + "/out";
-  const std::string err = folder.Path() + "/err";
+CheckerRun RunKovaCheck(const ScratchFolder& folder, const std::string& arguments) {
+  const std::string out = folder.Path().string() + "/out";
+  const std::string err = folder.Path().string() + "/err";
   const std::string command = std::string("LC_ALL=C '") + RK_KOVA_CHECK + "' " + arguments + " >'" +
                               out + "' 2>'" + err + "'";
   CheckerRun run;
@@ -51,7 +51,7 @@ const std::string kTooHeavyHead =
     "\"QX-4R,ボルテン,20,6,9,0,10,3,6,5,5,3,3,4,4,12,8,2,6,2,6,2,4,4,6,6,2,1,1,2,1,7\"";
 
 TEST(KovaCheckRun, PrintsNothingAndExitsZeroForACleanFile) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.WriteKova(kGood + "\r\n" + kGood + "\r\n");
   const CheckerRun run = RunKovaCheck(folder, "'" + folder.KovaPath().string() + "'");
   EXPECT_EQ(run.status, 0);
@@ -60,7 +60,7 @@ TEST(KovaCheckRun, PrintsNothingAndExitsZeroForACleanFile) {
 }
 
 TEST(KovaCheckRun, ReportsABadLineByNumberAndExitsOne) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.WriteKova(kGood + "\r\n" + kTooHeavyHead + "\r\n" + kGood + "\r\n");
   const CheckerRun run = RunKovaCheck(folder, "'" + folder.KovaPath().string() + "'");
   EXPECT_EQ(run.status, 1);
@@ -69,7 +69,7 @@ TEST(KovaCheckRun, ReportsABadLineByNumberAndExitsOne) {
 }
 
 TEST(KovaCheckRun, AFileWithoutLinesIsAProblem) {
-  TempFolder folder;
+  ScratchFolder folder;
   folder.WriteKova("");
   const CheckerRun run = RunKovaCheck(folder, "'" + folder.KovaPath().string() + "'");
   EXPECT_EQ(run.status, 1);
@@ -77,13 +77,13 @@ TEST(KovaCheckRun, AFileWithoutLinesIsAProblem) {
 }
 
 TEST(KovaCheckRun, CannotCheckWithoutExactlyOneReadableFile) {
-  TempFolder folder;
-  const CheckerRun missing = RunKovaCheck(folder, "'" + folder.Path() + "/nothing.txt'");
+  ScratchFolder folder;
+  const CheckerRun missing = RunKovaCheck(folder, "'" + folder.Path().string() + "/nothing.txt'");
   EXPECT_EQ(missing.status, 2);
   EXPECT_THAT(missing.out, IsEmpty());
   EXPECT_THAT(missing.err, HasSubstr("がありません。"));
 
-  const CheckerRun directory = RunKovaCheck(folder, "'" + folder.Path() + "'");
+  const CheckerRun directory = RunKovaCheck(folder, "'" + folder.Path().string() + "'");
   EXPECT_EQ(directory.status, 2);
 
   const CheckerRun bare = RunKovaCheck(folder, "");

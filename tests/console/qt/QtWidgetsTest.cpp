@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QFontInfo>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +20,7 @@
 #include <functional>
 #include <iostream>
 
+#include "console/qt/MostCommonColour.h"
 #include "console/qt/QtMessageBox.h"
 #include "console/qt/QtPlatform.h"
 #include "console/qt/QtText.h"
@@ -33,23 +33,6 @@ ControlSpec Place(const std::string& name, int left, int top, int width, int hei
   spec.name = name;
   spec.place = {left, top, width, height};
   return spec;
-}
-
-// The colour covering most of a picture: a control's background.
-QColor MostCommonColour(const QImage& image) {
-  QHash<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y) | 0xFF000000u];
-  }
-  QRgb best = 0;
-  int most = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > most) {
-      best = it.key();
-      most = it.value();
-    }
-  }
-  return QColor::fromRgb(best);
 }
 
 bool HasPixel(const QImage& image, const QColor& colour) {

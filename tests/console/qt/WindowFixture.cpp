@@ -3,39 +3,26 @@
 #include <QComboBox>
 #include <QImage>
 #include <QListWidget>
-#include <QMap>
 #include <QPushButton>
 #include <QTest>
 
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
+#include <string>
+
+#include "console/qt/MostCommonColour.h"
+#include "support/WorkedExample.h"
 
 namespace rk::test {
 namespace {
 
-namespace fs = std::filesystem;
-
 // Two mechs in code page 932; the second has ammunition in the right torso.
 const std::string kRoster =
-    "\"QX-4R,\x83\x7B\x83\x8B\x83\x65\x83\x93,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,"
-    "2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7\"\r\n"
+    std::string(kWorkedExampleLine) +
     "\"HM-1,\x83\x6E\x83\x93\x83\x7D\x81\x5B,65,4,6,0,10,3,21,15,15,10,10,15,15,"
     "9,30,10,20,8,20,8,20,20,25,25,4,1,4,21,2,3,30,1,2\"\r\n";
 
 }  // namespace
 
-RosterFolder::RosterFolder() {
-  std::string pattern = (fs::temp_directory_path() / "rk-window-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-  path_ = pattern;
-  std::ofstream(path_ / "KOVA.txt", std::ios::binary) << kRoster;
-}
-
-RosterFolder::~RosterFolder() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
+RosterFolder::RosterFolder() { WriteKova(kRoster); }
 
 void WindowFixture::SetUp() {
   form_.Show();
@@ -70,19 +57,7 @@ QColor WindowFixture::ShownColour(const std::string& name) {
   const QRect logical(widget->mapTo(window_, QPoint(0, 0)), widget->size());
   const QRect area(QPoint(qRound(logical.left() * scale), qRound(logical.top() * scale)),
                    QSize(qRound(logical.width() * scale), qRound(logical.height() * scale)));
-  QMap<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
-  }
-  QRgb most = 0;
-  int best = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
-    if (it.value() > best) {
-      best = it.value();
-      most = it.key();
-    }
-  }
-  return QColor::fromRgb(most);
+  return MostCommonColour(image, area);
 }
 
 }  // namespace rk::test

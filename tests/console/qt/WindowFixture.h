@@ -7,26 +7,19 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
-#include <filesystem>
 #include <string>
 
 #include "console/FrmMData.h"
 #include "console/qt/QtInput.h"
 #include "console/qt/QtPlatform.h"
+#include "support/ScratchFolder.h"
 
 namespace rk::test {
 
-// A program folder holding KOVA.txt, removed with the object.
-class RosterFolder {
+// A program folder holding the roster of two mechs, removed with the object.
+class RosterFolder : public ScratchFolder {
  public:
   RosterFolder();
-  ~RosterFolder();
-  RosterFolder(const RosterFolder&) = delete;
-  RosterFolder& operator=(const RosterFolder&) = delete;
-  std::string Path() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
 };
 
 class WindowFixture : public ::testing::Test {
@@ -51,7 +44,7 @@ class WindowFixture : public ::testing::Test {
   QuickDoubleClick quick_;
   RosterFolder folder_;
   QtPlatform platform_;
-  FrmMData form_{platform_, folder_.Path()};
+  FrmMData form_{platform_, folder_.Path().string()};
   QWidget* window_ = nullptr;
 };
 
