@@ -28,7 +28,14 @@ constexpr int kHeatSinkField = 7;
 constexpr int kFirstStructureField = 8;
 constexpr int kFirstArmourField = 16;
 
-Text Field(int field) { return U"「" + MechFieldName(field) + U"」"; }
+// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + a
+// temporary string in optimised builds.
+Text Field(int field) {
+  Text out = U"「";
+  out += MechFieldName(field);
+  out += U"」";
+  return out;
+}
 Text Number(long long value) { return DecimalText(value); }
 
 // The tonnages of the table, as a player would write them down.
@@ -73,7 +80,8 @@ void CheckArmour(const MechRecord& mech, std::vector<RosterProblem>& out) {
     int total = 0;
     for (int f = 0; f < kFacingCount; ++f) {
       if (FacingBodyLocation(f) != b) continue;
-      names += (facings++ == 0 ? U"" : U"と") + Field(kFirstArmourField + f);
+      if (facings++ > 0) names += U"と";
+      names += Field(kFirstArmourField + f);
       total += mech.iArmor[static_cast<std::size_t>(f)];
     }
     const bool head = b == 0;
