@@ -28,14 +28,7 @@ constexpr int kHeatSinkField = 7;
 constexpr int kFirstStructureField = 8;
 constexpr int kFirstArmourField = 16;
 
-// Built by appending: GCC 12 warns falsely (-Wrestrict) on a literal + a
-// temporary string in optimised builds.
-Text Field(int field) {
-  Text out = U"「";
-  out += MechFieldName(field);
-  out += U"」";
-  return out;
-}
+Text Field(int field) { return U"「" + MechFieldName(field) + U"」"; }
 Text Number(long long value) { return DecimalText(value); }
 
 // The tonnages of the table, as a player would write them down.
@@ -80,8 +73,7 @@ void CheckArmour(const MechRecord& mech, std::vector<RosterProblem>& out) {
     int total = 0;
     for (int f = 0; f < kFacingCount; ++f) {
       if (FacingBodyLocation(f) != b) continue;
-      if (facings++ > 0) names += U"と";
-      names += Field(kFirstArmourField + f);
+      names += (facings++ == 0 ? U"" : U"と") + Field(kFirstArmourField + f);
       total += mech.iArmor[static_cast<std::size_t>(f)];
     }
     const bool head = b == 0;
