@@ -65,8 +65,10 @@ QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
     : QtControl(new FlatLineEdit(parent), spec, colours::kWindowBackground, colours::kWindowText),
       edit_(static_cast<QLineEdit*>(Widget())) {
   // The number fields are laid out barely wider than three digits; give the
-  // text the room the toolkit keeps inside, all but the border's pixel.
-  edit_->setTextMargins(-1, 0, -1, 0);
+  // text the room the toolkit keeps inside, all but the border's pixel. The
+  // gothic face's tall line box would leave the digits low in an 18-pixel
+  // field, so the text is lifted to stand in the middle.
+  edit_->setTextMargins(-1, -3, -1, 1);
   edit_->setText(ToQString(spec.caption));
   PaintColours();
 }
