@@ -2,6 +2,7 @@
 // program's own folder, and closing that window ends the program.
 #include <QApplication>
 #include <QString>
+#include <QThreadPool>
 
 #include "console/FrmMData.h"
 #include "console/Layout.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // The toolkit spreads large fills (the frame's background) over a pool of
+  // threads; for one small window, starting them costs more than it saves.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   // Every control writes in the window's gothic face; as the toolkit's
   // default too, the system's own default face is never loaded beside it.
   QApplication::setFont(rk::WindowFont());
