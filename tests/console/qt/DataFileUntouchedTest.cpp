@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/FrmMData.h"
-#include "console/qt/PlayerDriver.h"
+#include "console/contract/PlayerDriver.h"
 #include "support/ScratchFolder.h"
 #include "support/SheetInvariants.h"
 

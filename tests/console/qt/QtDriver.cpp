@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "console/qt/PlayerDriver.h"
+#include "console/contract/PlayerDriver.h"
 #include "console/qt/QtInput.h"
 #include "console/qt/QtMessageBox.h"
 #include "console/qt/QtPlatform.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A player's hands on one implementation of the window platform: the same
-// contract tests run through the in-memory actions and through real mouse and
-// keyboard input on Qt widgets.
+// contract tests run through the in-memory actions, and through real mouse
+// and keyboard input on Qt widgets or on the web page's elements.
 
 #include <memory>
 #include <string>
@@ -30,7 +30,18 @@ class PlayerDriver {
   virtual std::vector<Text> StopMessagesSeen() = 0;
 };
 
+using DriverFactory = std::unique_ptr<PlayerDriver> (*)();
+
+struct NamedDriver {
+  const char* name;
+  DriverFactory make;
+};
+
 std::unique_ptr<PlayerDriver> MakeMemoryDriver();
 std::unique_ptr<PlayerDriver> MakeQtDriver();
+std::unique_ptr<PlayerDriver> MakeWebDriver();
+
+// The implementations this build's contract table runs on.
+std::vector<NamedDriver> ContractDrivers();
 
 }  // namespace rk::test

@@ -1,19 +1,17 @@
-// One table of contract tests, run on the in-memory platform and on Qt
-// widgets driven by real mouse and keyboard input.
+// One table of contract tests, run on the in-memory platform and on each
+// real implementation, driven by real mouse and keyboard input.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "console/qt/PlayerDriver.h"
+#include "console/contract/PlayerDriver.h"
 
 namespace rk::test {
 namespace {
 
 using ::testing::ElementsAre;
-
-using DriverFactory = std::unique_ptr<PlayerDriver> (*)();
 
 ControlSpec Place(const std::string& name, int left, int top, int width, int height) {
   ControlSpec spec;
@@ -28,10 +26,10 @@ std::vector<Text> Entries(std::initializer_list<const char*> texts) {
   return entries;
 }
 
-class PlatformContract : public ::testing::TestWithParam<DriverFactory> {
+class PlatformContract : public ::testing::TestWithParam<NamedDriver> {
  protected:
   void SetUp() override {
-    driver_ = GetParam()();
+    driver_ = GetParam().make();
     WindowSpec window;
     window.name = "frmTest";
     window.caption = FromUtf8("Stompfield Rivetkeeper Ver.1.04");
@@ -253,10 +251,9 @@ TEST_P(PlatformContract, ShowRaisesLoadBeforeTheWindowIsShown) {
   EXPECT_FALSE(window.Shown());
 }
 
-INSTANTIATE_TEST_SUITE_P(Implementations, PlatformContract,
-                         ::testing::Values(&MakeMemoryDriver, &MakeQtDriver),
-                         [](const ::testing::TestParamInfo<DriverFactory>& info) {
-                           return std::string(info.param == &MakeMemoryDriver ? "Memory" : "Qt");
+INSTANTIATE_TEST_SUITE_P(Implementations, PlatformContract, ::testing::ValuesIn(ContractDrivers()),
+                         [](const ::testing::TestParamInfo<NamedDriver>& info) {
+                           return std::string(info.param.name);
                          });
 
 }  // namespace

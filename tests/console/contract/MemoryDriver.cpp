@@ -1,5 +1,5 @@
 #include "console/memory/MemoryPlatform.h"
-#include "console/qt/PlayerDriver.h"
+#include "console/contract/PlayerDriver.h"
 
 namespace rk::test {
 namespace {

@@ -1,0 +1,15 @@
+#pragma once
+// The characters of code page 932 as the system under the program knows
+// them: the C library's table on the desktop, the browser's own decoder on
+// the web page. DecodeCp932 walks the bytes; this only names characters.
+
+#include <optional>
+#include <string_view>
+
+namespace rk {
+
+// The character that `bytes` (one byte, or a lead and a trail byte) stand
+// for as a whole; nothing when they are no character, or only its start.
+std::optional<char32_t> Cp932Character(std::string_view bytes);
+
+}  // namespace rk
