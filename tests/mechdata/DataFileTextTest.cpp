@@ -1,5 +1,10 @@
 #include "mechdata/DataFileText.h"
 
+#include <cstdint>
+#include <string>
+
+#include "mechdata/Cp932Characters.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -26,6 +31,31 @@ TEST(DecodeCp932, MapsAsWindowsDoes) {
   for (const Case& c : cases) {
     EXPECT_EQ(ToUtf8(DecodeCp932(c.bytes)), ToUtf8(c.expected)) << ToUtf8(c.expected);
   }
+}
+
+// The whole table, the same on every system the program runs on: a digest of
+// every single byte from 0x81 and every lead and trail byte pair, as glibc's
+// table gives them, with the number of characters among them.
+TEST(Cp932Character, EveryCharacterIsTheDesktopsOwn) {
+  std::uint32_t digest = 2166136261u;  // FNV-1a over the characters, 0 for none
+  int characters = 0;
+  const auto take = [&](std::string_view bytes) {
+    const std::optional<char32_t> c = Cp932Character(bytes);
+    characters += c ? 1 : 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+      digest ^= ((c ? static_cast<std::uint32_t>(*c) : 0u) >> shift) & 0xFFu;
+      digest *= 16777619u;
+    }
+  };
+  for (int single = 0x81; single <= 0xFF; ++single) take(std::string(1, static_cast<char>(single)));
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      take(std::string_view(pair, 2));
+    }
+  }
+  EXPECT_EQ(characters, 9667);
+  EXPECT_EQ(digest, 0x98035951u);
 }
 
 TEST(DecodeDataFileBytes, UsesUtf8WhenTheBytesAreUtf8) {

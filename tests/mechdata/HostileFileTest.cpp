@@ -202,6 +202,9 @@ TEST(HostileFile, EveryNumberFieldTakesTheSixteenBitEdgesAndRefusesWhatLiesBeyon
 // Root reads a file of mode 000, so the open failure is staged for an
 // ordinary user: a child process gives up root before it loads.
 TEST(HostileFile, FileTheUserMayNotReadLoadsNothingAndSaysSo) {
+#ifdef __EMSCRIPTEN__
+  GTEST_SKIP() << "the web build has no processes to stage another user in";
+#endif
   ScratchFolder folder;
   folder.WriteKova(Line("A") + "\r\n");
   ASSERT_EQ(::chmod(folder.KovaPath().c_str(), 0), 0);

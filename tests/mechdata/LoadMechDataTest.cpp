@@ -348,7 +348,9 @@ TEST(LoadMechData, LeavesTheFileAsItWas) {
   ScratchFolder folder;
   const std::string bytes = Cp932(kExample) + "\r\n" + MechLine("B") + "\r\n\r\n";  // with a bad line too
   folder.WriteKova(bytes);
-  const auto stamp = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  // Whole seconds: every file system keeps those exactly.
+  const auto stamp = std::chrono::floor<std::chrono::seconds>(std::filesystem::file_time_type::clock::now() -
+                                                              std::chrono::hours(24 * 400));
   std::filesystem::last_write_time(folder.KovaPath(), stamp);
 
   LoadRun run(folder.Path().string());

@@ -1,0 +1,95 @@
+# The web page, built by emscripten: the same core and form as the desktop,
+# with the page's DOM as the window platform (src/console/web). Included by
+# the top-level CMakeLists.txt when configured through emcmake.
+#
+#   build-web/site/         the page: index.html, its script and wasm, KOVA.txt
+#   build-web/core_tests.js the core's tests, run under node
+#   build-web/site-tests/   the contract table as a page, for headless Chromium
+
+set(RK_WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/web)
+set(RK_WEB_DOM ${RK_WEB_DIR}/WebDom.js)
+
+# The browser decodes code page 932; the C library here has no table for it.
+list(REMOVE_ITEM RK_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/mechdata/Cp932Iconv.cpp)
+add_library(rk_core STATIC ${RK_CORE_SOURCES} ${RK_WEB_DIR}/BrowserCp932.cpp)
+target_include_directories(rk_core PUBLIC src)
+
+file(GLOB RK_WEB_SOURCES CONFIGURE_DEPENDS ${RK_WEB_DIR}/*.cpp)
+list(REMOVE_ITEM RK_WEB_SOURCES ${RK_WEB_DIR}/BrowserCp932.cpp)
+add_library(rk_web STATIC ${RK_WEB_SOURCES})
+target_link_libraries(rk_web PUBLIC rk_core)
+target_link_options(rk_web INTERFACE "SHELL:--js-library ${RK_WEB_DOM}")
+set_property(TARGET rk_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${RK_WEB_DOM})
+
+# What every page build shares: memory that grows with a long sheet, and no
+# code made at run time, so the page's policy can forbid eval.
+set(RK_WEB_LINK_OPTIONS
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sDYNAMIC_EXECUTION=0
+  -sEXIT_RUNTIME=0
+  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
+
+set(RK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
+add_executable(rivetkeeper src/app/web/main.cpp)
+target_link_libraries(rivetkeeper PRIVATE rk_web)
+target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS}
+  -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_restart)
+set_target_properties(rivetkeeper PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_DIR})
+
+set(RK_SITE_FILES
+  ${CMAKE_SOURCE_DIR}/src/app/web/index.html
+  ${CMAKE_SOURCE_DIR}/src/app/web/page.js
+  ${CMAKE_SOURCE_DIR}/src/app/web/page.css
+  ${CMAKE_SOURCE_DIR}/data/KOVA.txt)
+set(RK_SITE_COPIES)
+foreach(file ${RK_SITE_FILES})
+  get_filename_component(name ${file} NAME)
+  add_custom_command(OUTPUT ${RK_SITE_DIR}/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${RK_SITE_DIR}/${name}
+    DEPENDS ${file})
+  list(APPEND RK_SITE_COPIES ${RK_SITE_DIR}/${name})
+endforeach()
+add_custom_target(site ALL DEPENDS rivetkeeper ${RK_SITE_COPIES})
+
+if(RK_TESTS)
+  enable_testing()
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+  # The core's tests under node, on the real file system.
+  add_executable(core_tests ${RK_CORE_TEST_SOURCES})
+  target_link_libraries(core_tests PRIVATE rk_core gtest gtest_main gmock)
+  target_include_directories(core_tests PRIVATE tests)
+  target_compile_definitions(core_tests PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_link_options(core_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1 -sTOTAL_STACK=1048576)
+  find_program(RK_NODE node REQUIRED)
+  add_test(NAME CoreTestsUnderNode COMMAND ${RK_NODE} --no-experimental-fetch $<TARGET_FILE:core_tests>)
+
+  # The platform contract table as a page: the test waits for each real
+  # input that headless Chromium sends it, so it needs Asyncify.
+  set(RK_SITE_TESTS_DIR ${CMAKE_BINARY_DIR}/site-tests)
+  add_executable(contract_tests
+    tests/console/contract/PlatformContractTest.cpp
+    tests/console/contract/MemoryDriver.cpp
+    tests/console/web/WebDriver.cpp
+    tests/console/web/WebContractDrivers.cpp
+    tests/console/web/BrowserTestMain.cpp)
+  target_link_libraries(contract_tests PRIVATE rk_web gtest gmock)
+  target_include_directories(contract_tests PRIVATE tests)
+  target_link_options(contract_tests PRIVATE ${RK_WEB_LINK_OPTIONS} -sASYNCIFY=1
+    -sASYNCIFY_IMPORTS=rk_test_input -sEXPORTED_FUNCTIONS=_main,_rk_dispatch)
+  set_target_properties(contract_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_TESTS_DIR})
+  set(RK_SITE_TEST_COPIES)
+  foreach(file ${CMAKE_SOURCE_DIR}/tests/web/site/contract.html ${CMAKE_SOURCE_DIR}/tests/web/site/contract.js
+               ${CMAKE_SOURCE_DIR}/src/app/web/page.css)
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${RK_SITE_TESTS_DIR}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${RK_SITE_TESTS_DIR}/${name}
+      DEPENDS ${file})
+    list(APPEND RK_SITE_TEST_COPIES ${RK_SITE_TESTS_DIR}/${name})
+  endforeach()
+  add_custom_target(site_tests ALL DEPENDS contract_tests ${RK_SITE_TEST_COPIES})
+endif()

@@ -1,0 +1,521 @@
+// The page's elements for the web window platform (WebDom.h). This side knows
+// elements and DOM events only: what a control holds and what an event means
+// is decided in C++. Every text from the program is set as text, never as
+// markup.
+
+var RkDomLibrary = {
+  $RK: {
+    // Event and kind numbers, kept in step with WebDom.h.
+    EVENT_PICK: 1,
+    EVENT_ENGAGE: 2,
+    EVENT_RELEASE: 3,
+    EVENT_SELECT: 4,
+    EVENT_ACTIVATE: 5,
+    EVENT_CLICK: 6,
+
+    elements: [],
+    busy: false,
+    queue: [],
+    messages: [],
+    decoder: null,
+    windowElement: null,
+    fit: null,
+
+    text: function (ptr, length) {
+      if (!length) return '';
+      if (!RK.decoder) RK.decoder = new TextDecoder('utf-8');
+      return RK.decoder.decode(HEAPU8.subarray(ptr, ptr + length));
+    },
+
+    // Captions break their lines with CR LF; the page breaks them with LF.
+    shownLines: function (text) {
+      return text.split('\r\n').join('\n');
+    },
+
+    keep: function (element) {
+      RK.elements.push(element);
+      return RK.elements.length - 1;
+    },
+
+    // One event at a time, each handled to its end: an event that the
+    // program's own changes raise while it handles another waits its turn.
+    dispatch: function (handle, event, arg) {
+      if (RK.busy) {
+        RK.queue.push([handle, event, arg]);
+        return;
+      }
+      RK.busy = true;
+      try {
+        Module['_rk_dispatch'](handle, event, arg);
+        while (RK.queue.length) {
+          var next = RK.queue.shift();
+          Module['_rk_dispatch'](next[0], next[1], next[2]);
+        }
+      } finally {
+        RK.busy = false;
+        RK.queue.length = 0;
+      }
+    },
+
+    stage: function () {
+      return document.getElementById('rk-stage') || document.body;
+    },
+
+    place: function (element, left, top, width, height) {
+      element.style.left = left + 'px';
+      element.style.top = top + 'px';
+      element.style.width = width + 'px';
+      element.style.height = height + 'px';
+    },
+
+    // The drop-down list: a native select, so that touch screens show their
+    // own pickers. A choice from its open list raises "click" on the select
+    // even when the entry was already chosen, which "change" does not tell.
+    makeSelect: function (handle, element) {
+      var picked = false;
+      var opener = false;
+      var engage = function () { RK.dispatch(handle, RK.EVENT_ENGAGE, 0); };
+      element.addEventListener('focus', engage);
+      element.addEventListener('touchstart', engage, { passive: true });
+      element.addEventListener('mousedown', function () { picked = false; engage(); });
+      element.addEventListener('keydown', function () { picked = false; engage(); });
+      element.addEventListener('mouseup', function () { opener = true; });
+      element.addEventListener('change', function () {
+        picked = true;
+        RK.dispatch(handle, RK.EVENT_PICK, element.selectedIndex);
+      });
+      element.addEventListener('click', function () {
+        // The click that opened the list is the player's press, not a choice.
+        if (opener) { opener = false; return; }
+        if (!picked) RK.dispatch(handle, RK.EVENT_PICK, element.selectedIndex);
+        picked = false;
+      });
+      element.addEventListener('blur', function () {
+        opener = false;
+        RK.dispatch(handle, RK.EVENT_RELEASE, 0);
+      });
+    },
+
+    // The list box: lines as options of an ARIA listbox. A double-click, a
+    // double tap, or Return on the current line, activates it.
+    makeListBox: function (handle, element) {
+      var lastTap = null;
+      var lastTouchActivation = -1e9;
+      var lineOf = function (target) {
+        while (target && target !== element) {
+          if (target.parentNode === element) return Array.prototype.indexOf.call(element.children, target);
+          target = target.parentNode;
+        }
+        return -1;
+      };
+      element.addEventListener('mousedown', function (event) {
+        var line = lineOf(event.target);
+        if (line >= 0) RK.dispatch(handle, RK.EVENT_SELECT, line);
+      });
+      element.addEventListener('dblclick', function (event) {
+        // A double tap has already been taken as one.
+        if (event.timeStamp - lastTouchActivation < 800) return;
+        var line = lineOf(event.target);
+        if (line >= 0) RK.dispatch(handle, RK.EVENT_ACTIVATE, line);
+      });
+      element.addEventListener('pointerup', function (event) {
+        if (event.pointerType !== 'touch') return;
+        var line = lineOf(event.target);
+        if (line < 0) { lastTap = null; return; }
+        var tap = { line: line, time: event.timeStamp, x: event.clientX, y: event.clientY };
+        if (lastTap && lastTap.line === line && tap.time - lastTap.time < 500 &&
+            Math.abs(tap.x - lastTap.x) < 24 && Math.abs(tap.y - lastTap.y) < 24) {
+          lastTap = null;
+          lastTouchActivation = event.timeStamp;
+          RK.dispatch(handle, RK.EVENT_ACTIVATE, line);
+          return;
+        }
+        lastTap = tap;
+        RK.dispatch(handle, RK.EVENT_SELECT, line);
+      });
+      element.addEventListener('keydown', function (event) {
+        var count = element.children.length;
+        var current = Number(element.dataset.selected);
+        var to = -2;
+        switch (event.key) {
+          case 'ArrowDown': to = current < 0 ? 0 : Math.min(current + 1, count - 1); break;
+          case 'ArrowUp': to = current < 0 ? 0 : Math.max(current - 1, 0); break;
+          case 'Home': to = 0; break;
+          case 'End': to = count - 1; break;
+          case 'PageDown': to = Math.min(Math.max(current, 0) + 10, count - 1); break;
+          case 'PageUp': to = Math.max(current - 10, 0); break;
+          case 'Enter':
+            event.preventDefault();
+            if (current >= 0) RK.dispatch(handle, RK.EVENT_ACTIVATE, current);
+            return;
+          case ' ':
+            event.preventDefault();  // no page scroll; Space changes no line
+            return;
+          default:
+            return;
+        }
+        event.preventDefault();
+        if (count > 0 && to >= 0) RK.dispatch(handle, RK.EVENT_SELECT, to);
+      });
+    },
+
+    makeLine: function (element, text) {
+      var line = document.createElement('div');
+      line.className = 'rk-line';
+      line.setAttribute('role', 'option');
+      line.setAttribute('aria-selected', 'false');
+      line.textContent = text;
+      return line;
+    },
+
+    fitToViewport: function () {
+      var element = RK.windowElement;
+      if (!element) return;
+      var width = Number(element.dataset.width);
+      var height = Number(element.dataset.height);
+      var scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+      if (!(scale > 0)) scale = 1;
+      element.style.transform = 'scale(' + scale + ')';
+      var stage = RK.stage();
+      stage.style.width = Math.floor(width * scale) + 'px';
+      stage.style.height = Math.floor(height * scale) + 'px';
+    },
+
+    showNextMessage: function () {
+      if (!RK.messages.length) return;
+      var dialog = document.getElementById('rk-message');
+      if (dialog && dialog.open) return;
+      if (!dialog) {
+        dialog = document.createElement('dialog');
+        dialog.id = 'rk-message';
+        dialog.className = 'rk-message';
+        dialog.setAttribute('role', 'alertdialog');
+        dialog.setAttribute('aria-labelledby', 'rk-message-title');
+        dialog.setAttribute('aria-describedby', 'rk-message-text');
+        var title = document.createElement('div');
+        title.id = 'rk-message-title';
+        title.className = 'rk-message-title';
+        var body = document.createElement('div');
+        body.className = 'rk-message-body';
+        var icon = document.createElement('div');
+        icon.className = 'rk-message-icon';
+        icon.setAttribute('aria-hidden', 'true');
+        var text = document.createElement('div');
+        text.id = 'rk-message-text';
+        text.className = 'rk-message-text';
+        body.appendChild(icon);
+        body.appendChild(text);
+        var buttons = document.createElement('div');
+        buttons.className = 'rk-message-buttons';
+        var ok = document.createElement('button');
+        ok.type = 'button';
+        ok.id = 'rk-message-ok';
+        ok.textContent = 'OK';
+        ok.addEventListener('click', function () { dialog.close(); });
+        buttons.appendChild(ok);
+        dialog.appendChild(title);
+        dialog.appendChild(body);
+        dialog.appendChild(buttons);
+        dialog.addEventListener('close', function () { RK.showNextMessage(); });
+        document.body.appendChild(dialog);
+      }
+      var message = RK.messages.shift();
+      document.getElementById('rk-message-title').textContent = message.title;
+      document.getElementById('rk-message-text').textContent = message.text;
+      dialog.showModal();
+      document.getElementById('rk-message-ok').focus();
+    },
+  },
+
+  rk_dom_window: function (namePtr, nameLength, captionPtr, captionLength, width, height) {
+    var element = document.createElement('div');
+    element.id = RK.text(namePtr, nameLength);
+    element.className = 'rk-window';
+    element.setAttribute('role', 'main');
+    var caption = RK.text(captionPtr, captionLength);
+    element.setAttribute('aria-label', caption);
+    element.dataset.width = width;
+    element.dataset.height = height;
+    element.style.width = width + 'px';
+    element.style.height = height + 'px';
+    element.hidden = true;
+    document.title = caption;
+    RK.stage().appendChild(element);
+    RK.windowElement = element;
+    if (!RK.fit) {
+      RK.fit = function () { RK.fitToViewport(); };
+      window.addEventListener('resize', RK.fit);
+    }
+    RK.fitToViewport();
+    return RK.keep(element);
+  },
+
+  rk_dom_window_show: function (handle) {
+    RK.elements[handle].hidden = false;
+    RK.fitToViewport();
+  },
+
+  rk_dom_window_unload: function (handle) {
+    var element = RK.elements[handle];
+    if (element && element.parentNode) element.parentNode.removeChild(element);
+    RK.windowElement = null;
+    // A page that a script opened may close; any other stays, saying so.
+    window.close();
+    var ended = document.createElement('p');
+    ended.className = 'rk-ended';
+    ended.id = 'rk-ended';
+    ended.textContent = '終了しました。ページを読み込み直すと、もう一度始まります。';
+    RK.stage().appendChild(ended);
+  },
+
+  rk_dom_create: function (kind, namePtr, nameLength, container, left, top, width, height, font, textPtr, textLength) {
+    var name = RK.text(namePtr, nameLength);
+    var text = RK.text(textPtr, textLength);
+    var element;
+    switch (kind) {
+      case 1:
+        element = document.createElement('select');
+        break;
+      case 2:
+        element = document.createElement('div');
+        element.setAttribute('role', 'listbox');
+        element.dataset.selected = '-1';
+        break;
+      case 3:
+        element = document.createElement('input');
+        element.type = 'text';
+        element.autocomplete = 'off';
+        element.spellcheck = false;
+        element.value = text;
+        break;
+      case 4:
+        element = document.createElement('div');
+        element.textContent = RK.shownLines(text);
+        break;
+      case 5:
+        element = document.createElement('input');
+        element.type = 'checkbox';
+        break;
+      case 6:
+        element = document.createElement('button');
+        element.type = 'button';
+        element.textContent = RK.shownLines(text);
+        break;
+      case 7:
+        element = document.createElement('div');
+        element.setAttribute('role', 'group');
+        var caption = document.createElement('span');
+        caption.className = 'rk-frame-caption';
+        caption.id = name + '-caption';
+        caption.textContent = RK.shownLines(text);
+        element.setAttribute('aria-labelledby', caption.id);
+        var border = document.createElement('div');
+        border.className = 'rk-frame-border';
+        element.appendChild(border);
+        element.appendChild(caption);
+        break;
+    }
+    var kinds = ['', 'rk-select', 'rk-listbox', 'rk-text', 'rk-label', 'rk-check', 'rk-button', 'rk-frame'];
+    var fonts = ['rk-font-default', 'rk-font-bold9', 'rk-font-bold11'];
+    element.id = name;
+    element.className = 'rk-control ' + kinds[kind] + ' ' + fonts[font];
+    RK.place(element, left, top, width, height);
+    var handle = RK.keep(element);
+    if (kind === 1) RK.makeSelect(handle, element);
+    if (kind === 2) RK.makeListBox(handle, element);
+    if (kind === 6) element.addEventListener('click', function () { RK.dispatch(handle, RK.EVENT_CLICK, 0); });
+    RK.elements[container].appendChild(element);
+    return handle;
+  },
+
+  rk_dom_line: function (namePtr, nameLength, container, x1, y1, x2, y2) {
+    var svgNs = 'http://www.w3.org/2000/svg';
+    var left = Math.min(x1, x2);
+    var top = Math.min(y1, y2);
+    var svg = document.createElementNS(svgNs, 'svg');
+    svg.id = RK.text(namePtr, nameLength);
+    svg.setAttribute('class', 'rk-control rk-drawn-line');
+    svg.setAttribute('aria-hidden', 'true');
+    // One pixel more than the distance, so the end point is drawn too.
+    var width = Math.abs(x2 - x1) + 1;
+    var height = Math.abs(y2 - y1) + 1;
+    svg.setAttribute('width', width);
+    svg.setAttribute('height', height);
+    RK.place(svg, left, top, width, height);
+    var line = document.createElementNS(svgNs, 'line');
+    line.setAttribute('x1', x1 - left + 0.5);
+    line.setAttribute('y1', y1 - top + 0.5);
+    line.setAttribute('x2', x2 - left + 0.5);
+    line.setAttribute('y2', y2 - top + 0.5);
+    svg.appendChild(line);
+    RK.elements[container].appendChild(svg);
+    return RK.keep(svg);
+  },
+
+  rk_dom_set_visible: function (handle, visible) {
+    RK.elements[handle].hidden = !visible;
+  },
+
+  rk_dom_set_enabled: function (handle, enabled) {
+    var element = RK.elements[handle];
+    if ('disabled' in element) {
+      element.disabled = !enabled;
+      return;
+    }
+    // A list box is no form element: it leaves the tab order instead.
+    element.setAttribute('aria-disabled', enabled ? 'false' : 'true');
+    element.classList.toggle('rk-disabled', !enabled);
+    if (element.dataset.tabIndex) element.tabIndex = enabled ? Number(element.dataset.tabIndex) : -1;
+  },
+
+  rk_dom_set_colours: function (handle, backPtr, backLength, forePtr, foreLength) {
+    var element = RK.elements[handle];
+    element.style.backgroundColor = RK.text(backPtr, backLength);
+    element.style.color = RK.text(forePtr, foreLength);
+  },
+
+  rk_dom_set_text: function (handle, ptr, length) {
+    var element = RK.elements[handle];
+    var text = RK.text(ptr, length);
+    if (element.tagName === 'INPUT') {
+      element.value = text;
+      // Where the text is wider than the field, its start shows.
+      element.scrollLeft = 0;
+    } else {
+      element.textContent = RK.shownLines(text);
+    }
+  },
+
+  rk_dom_get_text: function (handle, lengthPtr) {
+    var text = RK.elements[handle].value;
+    HEAP32[lengthPtr >> 2] = lengthBytesUTF8(text);
+    return allocateUTF8(text);
+  },
+
+  rk_dom_set_checked: function (handle, checked) {
+    RK.elements[handle].checked = !!checked;
+  },
+
+  rk_dom_checked: function (handle) {
+    return RK.elements[handle].checked ? 1 : 0;
+  },
+
+  rk_dom_set_label: function (handle, ptr, length) {
+    RK.elements[handle].setAttribute('aria-label', RK.text(ptr, length));
+  },
+
+  rk_dom_tie: function (label, control) {
+    var element = RK.elements[control];
+    element.removeAttribute('aria-label');
+    element.setAttribute('aria-labelledby', RK.elements[label].id);
+  },
+
+  // The keyboard visits the controls in the laid-out order, whatever their
+  // places and containers.
+  rk_dom_tab_order: function (handles, count) {
+    for (var i = 0; i < count; ++i) {
+      var element = RK.elements[HEAP32[(handles >> 2) + i]];
+      element.dataset.tabIndex = String(i + 1);
+      element.tabIndex = element.getAttribute('aria-disabled') === 'true' ? -1 : i + 1;
+    }
+  },
+
+  rk_dom_select_fill: function (handle, textsPtr, offsetsPtr, count, index) {
+    var element = RK.elements[handle];
+    var offsets = HEAPU32.subarray(offsetsPtr >> 2, (offsetsPtr >> 2) + count + 1);
+    var all = RK.text(textsPtr, offsets[count]);
+    var fragment = document.createDocumentFragment();
+    // Byte offsets into UTF-8; plain ASCII, the usual case, needs no decoding.
+    var ascii = all.length === offsets[count];
+    for (var i = 0; i < count; ++i) {
+      var entry = ascii ? all.substring(offsets[i], offsets[i + 1])
+                        : RK.text(textsPtr + offsets[i], offsets[i + 1] - offsets[i]);
+      fragment.appendChild(new Option(entry));
+    }
+    element.textContent = '';
+    element.appendChild(fragment);
+    element.selectedIndex = index;
+  },
+
+  rk_dom_select_show: function (handle, ptr, length, index) {
+    var element = RK.elements[handle];
+    element.textContent = '';
+    if (index >= 0) element.appendChild(new Option(RK.text(ptr, length)));
+    element.selectedIndex = index >= 0 ? 0 : -1;
+  },
+
+  rk_dom_select_index: function (handle, index) {
+    RK.elements[handle].selectedIndex = index;
+  },
+
+  rk_dom_list_clear: function (handle) {
+    var element = RK.elements[handle];
+    element.textContent = '';
+    element.dataset.selected = '-1';
+    element.removeAttribute('aria-activedescendant');
+  },
+
+  rk_dom_list_add: function (handle, ptr, length) {
+    var element = RK.elements[handle];
+    var line = RK.makeLine(element, RK.text(ptr, length));
+    line.id = element.id + '-' + element.children.length;
+    element.appendChild(line);
+  },
+
+  rk_dom_list_set: function (handle, index, ptr, length) {
+    var line = RK.elements[handle].children[index];
+    if (line) line.textContent = RK.text(ptr, length);
+  },
+
+  rk_dom_list_select: function (handle, index) {
+    var element = RK.elements[handle];
+    var before = element.children[Number(element.dataset.selected)];
+    if (before) {
+      before.classList.remove('rk-selected');
+      before.setAttribute('aria-selected', 'false');
+    }
+    element.dataset.selected = String(index);
+    var line = element.children[index];
+    if (!line) return;
+    line.classList.add('rk-selected');
+    line.setAttribute('aria-selected', 'true');
+    element.setAttribute('aria-activedescendant', line.id);
+    // A list longer than its box scrolls to the line; nothing else moves.
+    if (line.offsetTop < element.scrollTop) element.scrollTop = line.offsetTop;
+    var bottom = line.offsetTop + line.offsetHeight;
+    if (bottom > element.scrollTop + element.clientHeight) element.scrollTop = bottom - element.clientHeight;
+  },
+
+  rk_dom_element_id: function (handle) {
+    var element = RK.elements[handle];
+    return allocateUTF8(element ? element.id : '');
+  },
+
+  rk_dom_stop_message: function (titlePtr, titleLength, textPtr, textLength) {
+    RK.messages.push({ title: RK.text(titlePtr, titleLength), text: RK.text(textPtr, textLength) });
+    RK.showNextMessage();
+  },
+
+  rk_dom_reset: function () {
+    for (var i = 0; i < RK.elements.length; ++i) {
+      var element = RK.elements[i];
+      if (element && element.parentNode && !element.parentNode.closest('.rk-window')) {
+        element.parentNode.removeChild(element);
+      }
+    }
+    RK.elements.length = 0;
+    RK.queue.length = 0;
+    RK.messages.length = 0;
+    RK.windowElement = null;
+    var ended = document.getElementById('rk-ended');
+    if (ended) ended.parentNode.removeChild(ended);
+    var dialog = document.getElementById('rk-message');
+    if (dialog) {
+      if (dialog.open) dialog.close();
+      dialog.parentNode.removeChild(dialog);
+    }
+  },
+};
+
+autoAddDeps(RkDomLibrary, '$RK');
+mergeInto(LibraryManager.library, RkDomLibrary);
