@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean package bench
+.PHONY: run test build setup clean package bench web serve web-test
 
 setup:
 	@scripts/setup-debian.sh
@@ -25,10 +25,34 @@ SAN_BUILD ?= build-sanitize
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
+	$(MAKE) --no-print-directory web-test
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# The web page: the same core built by emscripten into $(WEB_BUILD)/site,
+# a folder any static web host can serve. Debian's emscripten finds its
+# optimizer's modules through NODE_PATH.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+EMSCRIPTEN_ENV = NODE_PATH=/usr/share/nodejs
+
+web: setup
+	$(EMSCRIPTEN_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target site
+
+# make serve: the page on this machine only, at http://127.0.0.1:$(WEB_PORT)/
+serve: web
+	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser; Ctrl+C stops."
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
+
+# The core's tests under node, then the page in headless Chromium.
+web-test: web
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	cd tests/web && RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
 
 # make package: a release build without tests, packed by CPack into
 # build-package/stompfield-rivetkeeper_<version>_<arch>.deb.
@@ -55,4 +79,4 @@ bench: setup
 	exit $$status
 
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(WEB_BUILD)

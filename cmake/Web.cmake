@@ -4,7 +4,8 @@
 #
 #   build-web/site/         the page: index.html, its script and wasm, KOVA.txt
 #   build-web/core_tests.js the core's tests, run under node
-#   build-web/site-tests/   the contract table as a page, for headless Chromium
+#   build-web/site-tests/   the contract table and the decoding cases as a page,
+#                           for headless Chromium
 
 set(RK_WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/web)
 set(RK_WEB_DOM ${RK_WEB_DIR}/WebDom.js)
@@ -68,22 +69,24 @@ if(RK_TESTS)
   find_program(RK_NODE node REQUIRED)
   add_test(NAME CoreTestsUnderNode COMMAND ${RK_NODE} --no-experimental-fetch $<TARGET_FILE:core_tests>)
 
-  # The platform contract table as a page: the test waits for each real
-  # input that headless Chromium sends it, so it needs Asyncify.
+  # The platform contract table, and the decoding cases on the browser's own
+  # decoder, as a page: the contract waits for each real input that headless
+  # Chromium sends it, so it needs Asyncify.
   set(RK_SITE_TESTS_DIR ${CMAKE_BINARY_DIR}/site-tests)
-  add_executable(contract_tests
+  add_executable(browser_tests
     tests/console/contract/PlatformContractTest.cpp
     tests/console/contract/MemoryDriver.cpp
     tests/console/web/WebDriver.cpp
     tests/console/web/WebContractDrivers.cpp
-    tests/console/web/BrowserTestMain.cpp)
-  target_link_libraries(contract_tests PRIVATE rk_web gtest gmock)
-  target_include_directories(contract_tests PRIVATE tests)
-  target_link_options(contract_tests PRIVATE ${RK_WEB_LINK_OPTIONS} -sASYNCIFY=1
+    tests/console/web/BrowserTestMain.cpp
+    tests/mechdata/DataFileTextTest.cpp)
+  target_link_libraries(browser_tests PRIVATE rk_web gtest gmock)
+  target_include_directories(browser_tests PRIVATE tests)
+  target_link_options(browser_tests PRIVATE ${RK_WEB_LINK_OPTIONS} -sASYNCIFY=1
     -sASYNCIFY_IMPORTS=rk_test_input -sEXPORTED_FUNCTIONS=_main,_rk_dispatch)
-  set_target_properties(contract_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_TESTS_DIR})
+  set_target_properties(browser_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_TESTS_DIR})
   set(RK_SITE_TEST_COPIES)
-  foreach(file ${CMAKE_SOURCE_DIR}/tests/web/site/contract.html ${CMAKE_SOURCE_DIR}/tests/web/site/contract.js
+  foreach(file ${CMAKE_SOURCE_DIR}/tests/web/site/index.html ${CMAKE_SOURCE_DIR}/tests/web/site/harness.js
                ${CMAKE_SOURCE_DIR}/src/app/web/page.css)
     get_filename_component(name ${file} NAME)
     add_custom_command(OUTPUT ${RK_SITE_TESTS_DIR}/${name}
@@ -91,5 +94,5 @@ if(RK_TESTS)
       DEPENDS ${file})
     list(APPEND RK_SITE_TEST_COPIES ${RK_SITE_TESTS_DIR}/${name})
   endforeach()
-  add_custom_target(site_tests ALL DEPENDS contract_tests ${RK_SITE_TEST_COPIES})
+  add_custom_target(site_tests ALL DEPENDS browser_tests ${RK_SITE_TEST_COPIES})
 endif()

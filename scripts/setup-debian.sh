@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   dpkg-dev file
   clang-14 libclang-rt-14-dev
+  emscripten chromium python3
 )
 
 missing=()
@@ -19,6 +20,11 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+
+# The page's tests run under node with packages from npm; a machine may have
+# its node from elsewhere than Debian, so the commands are what counts.
+command -v node >/dev/null || missing+=(nodejs)
+command -v npm >/dev/null || missing+=(npm)
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 

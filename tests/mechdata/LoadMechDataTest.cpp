@@ -360,7 +360,9 @@ TEST(LoadMechData, LeavesTheFileAsItWas) {
   std::ifstream in(folder.KovaPath(), std::ios::binary);
   const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(after, bytes);
+#ifndef __EMSCRIPTEN__  // the web build's file system keeps no times of its own
   EXPECT_EQ(std::filesystem::last_write_time(folder.KovaPath()), stamp);
+#endif
 }
 
 TEST(LoadMechData, ShippedRosterLoadsWithoutComplaint) {

@@ -1,4 +1,4 @@
-// The contract table's page: its output goes to the console, and each
+// The browser tests' page: its output goes to the console, and each
 // player action is handed to the runner, which exposes rkDriveInput.
 window.rkTestOutput = [];
 window.Module = {

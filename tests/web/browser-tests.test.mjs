@@ -1,0 +1,47 @@
+// In headless Chromium: the window platform's contract table, built with the
+// page's DOM layer, and the data file's decoding cases on Chromium's own
+// decoder. Each player action the table takes is played here with real input
+// while the test on the page waits for it.
+import assert from 'node:assert/strict';
+import { test } from 'node:test';
+import { join } from 'node:path';
+import { launchBrowser } from './support/browser.mjs';
+import { Player } from './support/player.mjs';
+import { serveFolder } from './support/server.mjs';
+import { webBuild } from './support/build.mjs';
+
+test('the contract table and the decoding cases pass on the page', { timeout: 240000 }, async () => {
+  const site = await serveFolder(join(webBuild, 'site-tests'));
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1024, height: 768 });
+    const player = new Player(page);
+    await page.exposeFunction('rkDriveInput', async (json) => {
+      const request = JSON.parse(json);
+      await player.onScreen();
+      switch (request.op) {
+        case 'pick': await player.pick(request.id, request.index); return '';
+        case 'doubleClick': await player.doubleClick(request.id, request.index); return '';
+        case 'click': await player.click(request.id); return '';
+        case 'type': await player.type(request.id, request.keys); return '';
+        case 'name': return player.spokenName(request.id);
+        case 'messages': {
+          const before = player.seen.length;
+          const seen = await player.closeMessages();
+          return seen.slice(before).map((text) => text + '\u001e').join('');
+        }
+        default: throw new Error(`unknown request ${json}`);
+      }
+    });
+    await page.goto(site.url);
+    await page.waitForFunction(() => window.rkTestResult !== undefined, { timeout: 200000 });
+    const output = await page.evaluate(() => window.rkTestOutput.join('\n'));
+    console.log(output);
+    assert.equal(await page.evaluate(() => window.rkTestResult), 0, 'a test failed on the page');
+    assert.match(output, /\[  PASSED  \] \d+ tests?\./);
+  } finally {
+    await browser.close();
+    await site.close();
+  }
+});
