@@ -1,0 +1,63 @@
+// What the player sees of the sheet, read from the page: the shown entry of
+// each drop-down list, the lines of the list boxes, captions, boxes, and
+// colours as they come out on the screen.
+import { PNG } from 'pngjs';
+
+const byId = (id) => `[id="${id.replace(/"/g, '\\"')}"]`;
+
+export async function controlState(page, id) {
+  return page.$eval(byId(id), (element) => {
+    const style = getComputedStyle(element);
+    const state = {
+      visible: element.offsetParent !== null && style.display !== 'none',
+      disabled: Boolean(element.disabled),
+      background: style.backgroundColor,
+    };
+    if (element.tagName === 'SELECT') {
+      state.index = element.selectedIndex;
+      state.text = element.selectedIndex >= 0 ? element.options[element.selectedIndex].text : '';
+      state.entries = Array.from(element.options, (option) => option.text);
+    } else if (element.getAttribute('role') === 'listbox') {
+      state.lines = Array.from(element.children, (line) => line.textContent);
+      state.selected = Number(element.dataset.selected);
+    } else if (element.tagName === 'INPUT' && element.type === 'checkbox') {
+      state.checked = element.checked;
+    } else if (element.tagName === 'INPUT') {
+      state.text = element.value;
+    } else {
+      state.text = element.textContent;
+    }
+    return state;
+  });
+}
+
+// The colour most of the element's inside shows on the screen, as [r, g, b]:
+// its border and text are the smaller part.
+export async function shownColour(page, id) {
+  const box = await page.$eval(byId(id), (element) => {
+    const r = element.getBoundingClientRect();
+    return { x: r.x, y: r.y, width: r.width, height: r.height };
+  });
+  const inset = 3;
+  const clip = {
+    x: Math.ceil(box.x + inset),
+    y: Math.ceil(box.y + inset),
+    width: Math.max(1, Math.floor(box.width - 2 * inset)),
+    height: Math.max(1, Math.floor(box.height - 2 * inset)),
+  };
+  const png = PNG.sync.read(Buffer.from(await page.screenshot({ clip, type: 'png' })));
+  const counts = new Map();
+  for (let i = 0; i < png.data.length; i += 4) {
+    const key = `${png.data[i]},${png.data[i + 1]},${png.data[i + 2]}`;
+    counts.set(key, (counts.get(key) || 0) + 1);
+  }
+  const [best] = [...counts.entries()].sort((a, b) => b[1] - a[1]);
+  return best[0].split(',').map(Number);
+}
+
+export const colours = {
+  lightCyan: [192, 255, 255],
+  lightYellow: [255, 255, 192],
+  red: [255, 0, 0],
+  lightGrey: [224, 224, 224],
+};
