@@ -51,7 +51,12 @@ foreach(file ${RK_SITE_FILES})
     DEPENDS ${file})
   list(APPEND RK_SITE_COPIES ${RK_SITE_DIR}/${name})
 endforeach()
-add_custom_target(site ALL DEPENDS rivetkeeper ${RK_SITE_COPIES})
+# The program's icon, so that the browser asks for no other.
+add_custom_command(OUTPUT ${RK_SITE_DIR}/favicon.svg
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg
+          ${RK_SITE_DIR}/favicon.svg
+  DEPENDS ${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg)
+add_custom_target(site ALL DEPENDS rivetkeeper ${RK_SITE_COPIES} ${RK_SITE_DIR}/favicon.svg)
 
 if(RK_TESTS)
   enable_testing()

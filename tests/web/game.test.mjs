@@ -114,6 +114,9 @@ test('a whole game with real input, then a second mech without a trace of the fi
     assert.deepEqual(await checkedBoxes(page), hit.boxes);
     assert.equal((await controlState(page, 'lblStatus')).text, hit.status);
   }
+  // The README's picture of the page: a sheet in play on a tablet's screen.
+  if (process.env.RK_SCREENSHOT) await page.screenshot({ path: process.env.RK_SCREENSHOT });
+
   // The boxes only show hits.
   await player.click('chkEngine(1)');
   assert.deepEqual(await checkedBoxes(page), hits.at(-1).boxes);
