@@ -43,14 +43,20 @@ set(RK_SITE_FILES
   ${CMAKE_SOURCE_DIR}/src/app/web/page.js
   ${CMAKE_SOURCE_DIR}/src/app/web/page.css
   ${CMAKE_SOURCE_DIR}/data/KOVA.txt)
-set(RK_SITE_COPIES)
-foreach(file ${RK_SITE_FILES})
-  get_filename_component(name ${file} NAME)
-  add_custom_command(OUTPUT ${RK_SITE_DIR}/${name}
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${RK_SITE_DIR}/${name}
-    DEPENDS ${file})
-  list(APPEND RK_SITE_COPIES ${RK_SITE_DIR}/${name})
-endforeach()
+# Copies each of `files` into `folder`; `copies` names the copies.
+function(rk_copy_into folder copies)
+  set(made)
+  foreach(file ${ARGN})
+    get_filename_component(name ${file} NAME)
+    add_custom_command(OUTPUT ${folder}/${name}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${folder}/${name}
+      DEPENDS ${file})
+    list(APPEND made ${folder}/${name})
+  endforeach()
+  set(${copies} ${made} PARENT_SCOPE)
+endfunction()
+
+rk_copy_into(${RK_SITE_DIR} RK_SITE_COPIES ${RK_SITE_FILES})
 # The program's icon, so that the browser asks for no other.
 add_custom_command(OUTPUT ${RK_SITE_DIR}/favicon.svg
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg
@@ -90,14 +96,7 @@ if(RK_TESTS)
   target_link_options(browser_tests PRIVATE ${RK_WEB_LINK_OPTIONS} -sASYNCIFY=1
     -sASYNCIFY_IMPORTS=rk_test_input -sEXPORTED_FUNCTIONS=_main,_rk_dispatch)
   set_target_properties(browser_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_TESTS_DIR})
-  set(RK_SITE_TEST_COPIES)
-  foreach(file ${CMAKE_SOURCE_DIR}/tests/web/site/index.html ${CMAKE_SOURCE_DIR}/tests/web/site/harness.js
-               ${CMAKE_SOURCE_DIR}/src/app/web/page.css)
-    get_filename_component(name ${file} NAME)
-    add_custom_command(OUTPUT ${RK_SITE_TESTS_DIR}/${name}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${file} ${RK_SITE_TESTS_DIR}/${name}
-      DEPENDS ${file})
-    list(APPEND RK_SITE_TEST_COPIES ${RK_SITE_TESTS_DIR}/${name})
-  endforeach()
+  rk_copy_into(${RK_SITE_TESTS_DIR} RK_SITE_TEST_COPIES ${CMAKE_SOURCE_DIR}/tests/web/site/index.html
+    ${CMAKE_SOURCE_DIR}/tests/web/site/harness.js ${CMAKE_SOURCE_DIR}/src/app/web/page.css)
   add_custom_target(site_tests ALL DEPENDS browser_tests ${RK_SITE_TEST_COPIES})
 endif()
