@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "console/qt/QtTextLine.h"
+
 namespace rk {
 namespace {
 
@@ -41,6 +43,28 @@ class FlatLineEdit final : public QLineEdit {
     QPainter painter(this);
     painter.setPen(QColor(0x7a, 0x7a, 0x7a));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+// Sets each line of its caption on its own row of the layout (LabelRow); the
+// toolkit's own label would set them at the face's line spacing.
+class RowLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    const QPalette::ColorGroup group = !isEnabled()      ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    painter.setPen(palette().color(group, foregroundRole()));
+    const QRect box = contentsRect();
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+      DrawTextLine(painter, LabelRow(box, i), lines[i]);
+    }
   }
 };
 
@@ -92,7 +116,7 @@ void QtTextField::PaintColours() {
 }
 
 QtLabel::QtLabel(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QLabel(parent), spec, kButtonFace, colours::kWindowText),
+    : QtControl(new RowLabel(parent), spec, kButtonFace, colours::kWindowText),
       label_(static_cast<QLabel*>(Widget())) {
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -43,6 +43,12 @@ QFont GothicFont() {
 
 }  // namespace
 
+const char kNoJapaneseFontMessage[] =
+    "stompfield-rivetkeeper: no installed font has Japanese characters, so the window's texts show as "
+    "boxes; install fonts-ipafont-gothic or fonts-noto-cjk\n";
+
+bool JapaneseFontInstalled() { return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty(); }
+
 QFont WindowFont() {
   QFont font = GothicFont();
   font.setPointSizeF(9.0);
