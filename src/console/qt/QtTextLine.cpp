@@ -1,6 +1,7 @@
 #include "console/qt/QtTextLine.h"
 
 #include <QFontMetricsF>
+#include <QPaintDevice>
 #include <QPainter>
 
 namespace rk {
@@ -9,14 +10,23 @@ namespace {
 constexpr int kRowTwips = 255;       // a one-line label's height
 constexpr int kRowPitchTwips = 240;  // from one row of hit boxes to the next
 
-}  // namespace
+// Japanese faces draw their ideographs in an em box whose foot stands 0.12 em
+// below the baseline (the ideographic baseline of OpenType), so the box's
+// middle is 0.38 em above it. Reading it from a glyph instead would load one
+// more glyph in every font at start-up.
+constexpr qreal kIdeographMiddleEm = 0.38;
 
-qreal CentredBaseline(const QFont& font, const QRectF& row) {
-  // 国 fills the face's ideographic em box, as every kanji of the window
-  // nearly does.
-  const QRectF ink = QFontMetricsF(font).tightBoundingRect(QStringLiteral("国"));
-  return row.center().y() - ink.center().y();
+// The baseline that puts the middle of an ideograph in the middle of `row`.
+// The faces' own line boxes differ by a third of their size (IPA Gothic's is
+// its em, Noto Sans CJK's far taller), so the box cannot be what is centred.
+// The size comes from the font as the toolkit sizes it for the device: asking
+// the font's engine would load one for plain Latin in every font.
+qreal CentredBaseline(const QFont& font, const QPaintDevice& device, const QRectF& row) {
+  const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * device.logicalDpiY() / 72.0;
+  return row.center().y() + kIdeographMiddleEm * pixels;
 }
+
+}  // namespace
 
 QRectF LabelRow(const QRect& box, int index) {
   return QRectF(box.left(), box.top() + index * kRowPitchTwips / 15.0, box.width(), kRowTwips / 15.0);
@@ -24,7 +34,11 @@ QRectF LabelRow(const QRect& box, int index) {
 
 void DrawTextLine(QPainter& painter, const QRectF& row, const QString& text) {
   if (text.isEmpty()) return;
-  const qreal baseline = CentredBaseline(painter.font(), row);
+  // On a whole device pixel: glyphs drawn between pixels are drawn anew for
+  // every fraction, where whole ones come from the toolkit's glyph cache.
+  const QPaintDevice& device = *painter.device();
+  const qreal scale = device.devicePixelRatioF();
+  const qreal baseline = qRound(CentredBaseline(painter.font(), device, row) * scale) / scale;
   const qreal advance = QFontMetricsF(painter.font()).horizontalAdvance(text);
   if (advance <= row.width()) {
     painter.drawText(QPointF(row.left(), baseline), text);

@@ -12,12 +12,6 @@ class QPainter;
 
 namespace rk {
 
-// The baseline that puts the ink of a full-height ideograph in the middle of
-// `row`. The faces' own line boxes differ by a third of their size (IPA
-// Gothic's is its em, Noto Sans CJK's far taller), so the box cannot be what
-// is centred.
-qreal CentredBaseline(const QFont& font, const QRectF& row);
-
 // The row that line `index` of a label stands on, within the label's `box`:
 // the first as high as a one-line label, each next one a row pitch lower, so
 // the three status lines sit beside the three rows of hit boxes in every face
@@ -25,8 +19,9 @@ qreal CentredBaseline(const QFont& font, const QRectF& row);
 // and 18 in Noto Sans CJK; the rows are 16 apart.)
 QRectF LabelRow(const QRect& box, int index);
 
-// Draws `text` from the left edge of `row` on the centred baseline, with the
-// painter's font and pen; narrowed to the row's width when it is wider.
+// Draws `text` from the left edge of `row`, with the painter's font and pen,
+// its ideographs in the middle of the row whatever the face's own line box;
+// narrowed to the row's width when it is wider.
 void DrawTextLine(QPainter& painter, const QRectF& row, const QString& text);
 
 }  // namespace rk
