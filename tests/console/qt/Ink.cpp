@@ -1,5 +1,7 @@
 #include "console/qt/Ink.h"
 
+#include <QPainter>
+
 #include <algorithm>
 
 #include "console/qt/MostCommonColour.h"
@@ -38,6 +40,19 @@ QRect InkBox(const QImage& image, const QRect& area) {
     box |= QRect(QPoint(band.left, band.top), QPoint(band.right, band.bottom));
   }
   return box;
+}
+
+QRect FreeInk(const QFont& font, const QString& text, const QColor& back, const QColor& fore, qreal scale) {
+  QImage canvas(QSize(400, 80) * scale, QImage::Format_ARGB32_Premultiplied);
+  canvas.setDevicePixelRatio(scale);
+  canvas.fill(back);
+  {
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(fore);
+    painter.drawText(QPointF(20, 50), text);
+  }
+  return InkBox(canvas, canvas.rect());
 }
 
 }  // namespace rk::test

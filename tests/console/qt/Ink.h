@@ -2,8 +2,11 @@
 // The ink of a picture: pixels well darker than the background, which is the
 // colour covering most of the area looked at. Text and lines are ink.
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QString>
 #include <vector>
 
 namespace rk::test {
@@ -25,5 +28,10 @@ inline std::vector<InkBand> InkBands(const QImage& image) { return InkBands(imag
 
 // The box around all the ink within `area`; an empty QRect when there is none.
 QRect InkBox(const QImage& image, const QRect& area);
+
+// The ink box of `text` drawn in `font` with room all round, in `fore` on
+// `back`, at a device pixel ratio of `scale`: what the text inks when nothing
+// cuts it.
+QRect FreeInk(const QFont& font, const QString& text, const QColor& back, const QColor& fore, qreal scale);
 
 }  // namespace rk::test

@@ -25,20 +25,6 @@ namespace {
 
 const char* Named(const QWidget& widget) { return qPrintable(widget.objectName()); }
 
-// The ink of `text` drawn with room all round.
-QRect FreeInk(const QFont& font, const QString& text, const QColor& back, const QColor& fore, qreal scale) {
-  QImage canvas(QSize(400, 80) * scale, QImage::Format_ARGB32_Premultiplied);
-  canvas.setDevicePixelRatio(scale);
-  canvas.fill(back);
-  {
-    QPainter painter(&canvas);
-    painter.setFont(font);
-    painter.setPen(fore);
-    painter.drawText(QPointF(20, 50), text);
-  }
-  return InkBox(canvas, canvas.rect());
-}
-
 class WindowCaptionTest : public WindowFixture {
  protected:
   // The label's lines drawn as the label draws them, on a canvas with room

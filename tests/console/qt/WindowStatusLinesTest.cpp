@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 
 #include <string>
 #include <vector>
@@ -19,23 +18,6 @@ namespace {
 
 class WindowStatusLines : public WindowFixture {
  protected:
-  // The ink of `text` drawn freely, with room all round, in the label's font
-  // and colours.
-  InkBand FreeInk(const QLabel& label, const QString& text, qreal scale, const QColor& back) {
-    QImage canvas(QSize(400, 80) * scale, QImage::Format_ARGB32_Premultiplied);
-    canvas.setDevicePixelRatio(scale);
-    canvas.fill(back);
-    {
-      QPainter painter(&canvas);
-      painter.setFont(label.font());
-      painter.setPen(label.palette().color(QPalette::WindowText));
-      painter.drawText(QPointF(20, 50), text);
-    }
-    const std::vector<InkBand> bands = InkBands(canvas);
-    EXPECT_EQ(bands.size(), 1u) << text.toStdString();
-    return bands.empty() ? InkBand{} : bands.front();
-  }
-
   void ExpectEachLineWholeOnItsRow() {
     QLabel* status = Widget<QLabel>("lblStatus");
     ASSERT_TRUE(status);
@@ -53,9 +35,10 @@ class WindowStatusLines : public WindowFixture {
       ASSERT_TRUE(box);
       const double rowMiddle = (box->mapTo(window_, QPoint(0, 0)).y() + box->height() / 2.0) * scale;
       EXPECT_NEAR(bands[i].Middle(), rowMiddle, scale) << "off the row of " << rows[i];
-      const InkBand free = FreeInk(*status, lines[i], scale, MostCommonColour(window, area));
-      EXPECT_EQ(bands[i].Height(), free.Height()) << "cut at the top or bottom";
-      EXPECT_EQ(bands[i].Width(), free.Width()) << "cut at a side";
+      const QRect free = FreeInk(status->font(), lines[i], MostCommonColour(window, area),
+                                 status->palette().color(QPalette::WindowText), scale);
+      EXPECT_EQ(bands[i].Height(), free.height()) << "cut at the top or bottom";
+      EXPECT_EQ(bands[i].Width(), free.width()) << "cut at a side";
     }
   }
 };
