@@ -1,6 +1,8 @@
 #include "console/qt/QtControls.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <cstdlib>
 
@@ -66,6 +68,42 @@ class RowLabel final : public QLabel {
       DrawTextLine(painter, LabelRow(box, i), lines[i]);
     }
   }
+};
+
+// A group box drawn the same in every face. The style sets the box's top
+// edge a line of the face below the frame's top, and the line of Noto Sans
+// CJK is tall enough to run that edge through the captions inside. Given a
+// font too small to count, the style keeps the edge where a caption of the
+// laid-out face puts it; the title stands on a label row above it.
+class RowFrame final : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+  // The title as shown: QGroupBox's own title doubles every '&'.
+  void SetCaption(const QString& caption) {
+    caption_ = caption;
+    setTitle(WithoutMnemonics(FromQString(caption)));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    QFont tiny = font();
+    tiny.setPixelSize(1);
+    option.fontMetrics = QFontMetrics(tiny);
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    QRectF row = LabelRow(rect(), 0);
+    row.setLeft(title.left());
+    DrawTextLine(painter, row, caption_);
+  }
+
+ private:
+  QString caption_;
 };
 
 ControlSpec SpecOfLine(const LineSpec& line) {
@@ -175,8 +213,8 @@ void QtPushButton::PaintColours() {
 }
 
 QtFrame::QtFrame(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QGroupBox(parent), spec, kButtonFace, colours::kWindowText) {
-  static_cast<QGroupBox*>(Widget())->setTitle(WithoutMnemonics(spec.caption));
+    : QtControl(new RowFrame(parent), spec, kButtonFace, colours::kWindowText) {
+  static_cast<RowFrame*>(Widget())->SetCaption(ToDisplayLines(spec.caption));
   if (BackGiven()) PaintColours();
 }
 

@@ -71,7 +71,8 @@ class WindowCaptionTest : public WindowFixture {
 
   // The frame's title shows whole inside the frame and under none of the
   // controls it holds: its ink, drawn by the frame alone, is as tall and as
-  // wide as the title drawn freely and clear of every control inside.
+  // wide as the title drawn freely and clear of every control inside. The
+  // box's edge runs above the captions inside it.
   void ExpectFrameCaptionFits(QGroupBox& frame) {
     QStyleOptionGroupBox option;
     option.initFrom(&frame);
@@ -94,10 +95,22 @@ class WindowCaptionTest : public WindowFixture {
     ASSERT_FALSE(ink.isEmpty());
     const QRect free = FreeInk(frame.font(), frame.title(), back, frame.palette().color(QPalette::WindowText), scale);
     EXPECT_EQ(ink.size(), free.size()) << "the title is cut";
-    for (const QWidget* inside : frame.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    // The box's top edge: the first row, right of the title, that is not
+    // background. It must run above the captions of the labels inside.
+    const int middle = qRound(frame.width() / 2.0 * scale);
+    int edge = ink.bottom() + 1;
+    while (edge < alone.height() && alone.pixel(middle, edge) == back.rgb()) ++edge;
+    ASSERT_LT(edge, alone.height()) << "no top edge found";
+    for (QWidget* inside : frame.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
       const QRect place(inside->geometry().topLeft() * scale, inside->size() * scale);
       EXPECT_FALSE(ink.intersects(place)) << "title under " << Named(*inside) << ": title ink rows " << ink.top()
                                           << ".." << ink.bottom() << ", control from row " << place.top();
+      if (auto* label = qobject_cast<QLabel*>(inside)) {
+        const QImage caption = label->grab().toImage();
+        const int captionTop = place.top() + InkBox(caption, caption.rect()).top();
+        EXPECT_LT(edge, captionTop) << "the box's edge runs through " << Named(*label) << ": edge at row " << edge
+                                    << ", caption from row " << captionTop;
+      }
     }
   }
 
