@@ -3,7 +3,6 @@
 // face: its ideographs stand in the middle of the row, and a line wider than
 // the row is narrowed to fit it.
 
-#include <QFont>
 #include <QRect>
 #include <QRectF>
 #include <QString>
