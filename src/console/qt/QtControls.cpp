@@ -71,10 +71,11 @@ class RowLabel final : public QLabel {
 };
 
 // A group box drawn the same in every face. The style sets the box's top
-// edge a line of the face below the frame's top, and the line of Noto Sans
-// CJK is tall enough to run that edge through the captions inside. Given a
-// font too small to count, the style keeps the edge where a caption of the
-// laid-out face puts it; the title stands on a label row above it.
+// edge a line of the face, or the height of a radio button where that is
+// more, below the frame's top; the line of Noto Sans CJK is tall enough to
+// run the edge through the captions inside. Lifted by what the face's line
+// adds, the box keeps the edge where the laid-out face puts it (its line is
+// under the radio button's height); the title stands on a label row above.
 class RowFrame final : public QGroupBox {
  public:
   using QGroupBox::QGroupBox;
@@ -90,9 +91,8 @@ class RowFrame final : public QGroupBox {
     QStyleOptionGroupBox option;
     initStyleOption(&option);
     const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
-    QFont tiny = font();
-    tiny.setPixelSize(1);
-    option.fontMetrics = QFontMetrics(tiny);
+    const int floor = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
+    option.rect.setTop(option.rect.top() - std::max(0, option.fontMetrics.height() - floor));
     option.subControls = QStyle::SC_GroupBoxFrame;
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
     painter.setFont(font());

@@ -39,7 +39,11 @@ void DrawTextLine(QPainter& painter, const QRectF& row, const QString& text) {
   const QPaintDevice& device = *painter.device();
   const qreal scale = device.devicePixelRatioF();
   const qreal baseline = qRound(CentredBaseline(painter.font(), device, row) * scale) / scale;
-  const qreal advance = QFontMetricsF(painter.font()).horizontalAdvance(text);
+  // A line is no wider than its characters at the face's widest advance,
+  // which the face rounds to a whole pixel (hence one more). Short lines
+  // pass on that alone: measuring lays the line out as drawing it does.
+  const QFontMetricsF metrics(painter.font());
+  const qreal advance = text.size() * (metrics.maxWidth() + 1) <= row.width() ? 0 : metrics.horizontalAdvance(text);
   if (advance <= row.width()) {
     painter.drawText(QPointF(row.left(), baseline), text);
     return;
