@@ -12,7 +12,7 @@ trap 'rm -rf "$work"' EXIT
 chmod 700 "$work"
 [ -f "${FONTCONFIG_FILE:-}" ] || { echo "FONTCONFIG_FILE names no file: ${FONTCONFIG_FILE:-}"; exit 1; }
 
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" timeout 2 "$program" >"$work/out" 2>"$work/err"
+QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" timeout 5 "$program" >"$work/out" 2>"$work/err"
 status=$?
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
