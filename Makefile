@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean package bench web serve web-test
+.PHONY: run test build setup clean package package-check bench web serve web-test
 
 setup:
 	@scripts/setup-debian.sh
@@ -19,13 +19,16 @@ run: build
 # Every test runs twice: in the normal build, and in a build under
 # AddressSanitizer and UndefinedBehaviorSanitizer. In between, the fuzz
 # targets are built with clang, replay their seeds and run briefly from a
-# fixed seed.
+# fixed seed; the web page's tests run; and the Debian package is built in a
+# folder of its own and checked by lintian and man.
 SAN_BUILD ?= build-sanitize
+CHECK_PKG_BUILD ?= build-package-check
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
 	$(MAKE) --no-print-directory web-test
+	JOBS=$(JOBS) scripts/package-check.sh $(CHECK_PKG_BUILD)
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
@@ -54,14 +57,16 @@ web-test: web
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	cd tests/web && RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
 
-# make package: a release build without tests, packed by CPack into
-# build-package/stompfield-rivetkeeper_<version>_<arch>.deb.
+# make package: a release build without tests, with Debian's hardening
+# flags, packed by CPack into build-package/stompfield-rivetkeeper_<version>_<arch>.deb.
+# make package-check: the same in its own folder, then lintian and man on it.
 PKG_BUILD ?= build-package
 
 package: setup
-	cmake -S . -B $(PKG_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release -DRK_TESTS=OFF >/dev/null
-	cmake --build $(PKG_BUILD) -j $(JOBS)
-	cd $(PKG_BUILD) && cpack -G DEB
+	JOBS=$(JOBS) scripts/build-package.sh $(PKG_BUILD)
+
+package-check: setup
+	JOBS=$(JOBS) scripts/package-check.sh $(CHECK_PKG_BUILD)
 
 # make bench: the benchmarks in a build of their own, optimised as the
 # package is, on Qt widgets offscreen; each target's verdict follows the

@@ -7,9 +7,9 @@ packages=(
   g++ cmake make ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-ipafont-gothic
+  fonts-ipafont-gothic fonts-noto-cjk fonts-dejavu-core
   xvfb xauth
-  dpkg-dev file
+  dpkg-dev file lintian man-db
   clang-14 libclang-rt-14-dev
   emscripten chromium python3
 )

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <cstdio>
+
 #include "console/FrmMData.h"
 #include "console/Layout.h"
 #include "console/platform/Text.h"
@@ -18,6 +20,8 @@ int main(int argc, char** argv) {
   // Every control writes in the window's gothic face; as the toolkit's
   // default too, the system's own default face is never loaded beside it.
   QApplication::setFont(rk::WindowFont());
+  // The window opens all the same; the player learns why it shows boxes.
+  if (!rk::JapaneseFontInstalled()) std::fputs(rk::kNoJapaneseFontMessage, stderr);
   // The message box of a missing data file is titled with this name.
   QApplication::setApplicationDisplayName(QString::fromStdString(rk::ToUtf8(rk::WindowLayout().caption)));
 

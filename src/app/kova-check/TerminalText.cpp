@@ -64,9 +64,11 @@ std::string TerminalText::Convert(const std::string& utf8) {
   return out;
 }
 
-void TerminalText::WriteLine(std::FILE* stream, const std::string& utf8) {
-  const std::string text = Convert(utf8) + "\n";
+void TerminalText::Write(std::FILE* stream, const std::string& utf8) {
+  const std::string text = Convert(utf8);
   std::fwrite(text.data(), 1, text.size(), stream);
 }
+
+void TerminalText::WriteLine(std::FILE* stream, const std::string& utf8) { Write(stream, utf8 + "\n"); }
 
 }  // namespace rk

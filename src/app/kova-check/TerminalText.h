@@ -24,7 +24,8 @@ class TerminalText {
   // becomes "?".
   std::string Convert(const std::string& utf8);
 
-  // Writes `utf8` and a line end to `stream`.
+  // Writes `utf8` to `stream` as it is, or with a line end after it.
+  void Write(std::FILE* stream, const std::string& utf8);
   void WriteLine(std::FILE* stream, const std::string& utf8);
 
  private:

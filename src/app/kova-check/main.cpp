@@ -1,14 +1,17 @@
-// kova-check FILE: checks a roster file the way the program reads it and
+// kova-check [--] FILE: checks a roster file the way the program reads it and
 // reports, per line, everything that breaks its format or the construction
 // rules. Exit status: 0 for a clean file (nothing printed), 1 when it found
 // problems, 2 when it was called wrongly or the file could not be read.
+// --help and --version answer on standard output and exit 0.
 
 #include <langinfo.h>
 
 #include <clocale>
 #include <cstdio>
 #include <string>
+#include <vector>
 
+#include "app/kova-check/CommandLine.h"
 #include "app/kova-check/TerminalText.h"
 #include "console/memory/MemoryPlatform.h"
 #include "mechdata/MechDataFile.h"
@@ -37,14 +40,22 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   rk::TerminalText terminal(nl_langinfo(CODESET));
 
-  if (argc != 2) {
-    terminal.WriteLine(stderr, "使い方：kova-check ファイル");
-    terminal.WriteLine(stderr, "メックデータファイルを調べ、問題を行番号ごとに表示します。"
-                               "問題がなければ何も表示せず 0 で、問題があれば 1 で、"
-                               "ファイルを読めなければ 2 で終わります。");
-    return kCannotCheck;
+  const rk::CommandLine line = rk::ReadCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+    case rk::CommandLine::Action::Help:
+      terminal.Write(stdout, rk::UsageText());
+      return kClean;
+    case rk::CommandLine::Action::Version:
+      terminal.Write(stdout, rk::VersionText());
+      return kClean;
+    case rk::CommandLine::Action::Wrong:
+      terminal.WriteLine(stderr, "kova-check: " + line.problem);
+      terminal.Write(stderr, rk::UsageText());
+      return kCannotCheck;
+    case rk::CommandLine::Action::Check:
+      break;
   }
-  const std::string path = argv[1];
+  const std::string& path = line.path;
   const rk::MechDataFile file = rk::ReadMechDataFile(path);
   if (file.status != rk::DataFileStatus::Read) {
     terminal.WriteLine(stderr, FileProblem(file.status, path));

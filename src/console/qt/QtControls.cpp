@@ -1,8 +1,12 @@
 #include "console/qt/QtControls.h"
 
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <algorithm>
 #include <cstdlib>
+
+#include "console/qt/QtTextLine.h"
 
 namespace rk {
 namespace {
@@ -42,6 +46,64 @@ class FlatLineEdit final : public QLineEdit {
     painter.setPen(QColor(0x7a, 0x7a, 0x7a));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+};
+
+// Sets each line of its caption on its own row of the layout (LabelRow); the
+// toolkit's own label would set them at the face's line spacing.
+class RowLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    const QPalette::ColorGroup group = !isEnabled()      ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    painter.setPen(palette().color(group, foregroundRole()));
+    const QRect box = contentsRect();
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+      DrawTextLine(painter, LabelRow(box, i), lines[i]);
+    }
+  }
+};
+
+// A group box drawn the same in every face. The style sets the box's top
+// edge a line of the face, or the height of a radio button where that is
+// more, below the frame's top; the line of Noto Sans CJK is tall enough to
+// run the edge through the captions inside. Lifted by what the face's line
+// adds, the box keeps the edge where the laid-out face puts it (its line is
+// under the radio button's height); the title stands on a label row above.
+class RowFrame final : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+  // The title as shown: QGroupBox's own title doubles every '&'.
+  void SetCaption(const QString& caption) {
+    caption_ = caption;
+    setTitle(WithoutMnemonics(FromQString(caption)));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    const int floor = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
+    option.rect.setTop(option.rect.top() - std::max(0, option.fontMetrics.height() - floor));
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    QRectF row = LabelRow(rect(), 0);
+    row.setLeft(title.left());
+    DrawTextLine(painter, row, caption_);
+  }
+
+ private:
+  QString caption_;
 };
 
 ControlSpec SpecOfLine(const LineSpec& line) {
@@ -92,7 +154,7 @@ void QtTextField::PaintColours() {
 }
 
 QtLabel::QtLabel(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QLabel(parent), spec, kButtonFace, colours::kWindowText),
+    : QtControl(new RowLabel(parent), spec, kButtonFace, colours::kWindowText),
       label_(static_cast<QLabel*>(Widget())) {
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -151,8 +213,8 @@ void QtPushButton::PaintColours() {
 }
 
 QtFrame::QtFrame(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QGroupBox(parent), spec, kButtonFace, colours::kWindowText) {
-  static_cast<QGroupBox*>(Widget())->setTitle(WithoutMnemonics(spec.caption));
+    : QtControl(new RowFrame(parent), spec, kButtonFace, colours::kWindowText) {
+  static_cast<RowFrame*>(Widget())->SetCaption(ToDisplayLines(spec.caption));
   if (BackGiven()) PaintColours();
 }
 

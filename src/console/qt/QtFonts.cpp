@@ -43,6 +43,19 @@ QFont GothicFont() {
 
 }  // namespace
 
+const char kNoJapaneseFontMessage[] =
+    "stompfield-rivetkeeper: no installed font has Japanese characters, so the window's texts show as "
+    "boxes; install fonts-ipafont-gothic or fonts-noto-cjk\n";
+
+bool JapaneseFontInstalled() {
+  // Every face of our list writes Japanese, and finding one installed costs
+  // nothing more. Asking the database for the writing systems of all its
+  // families loads the styles of each one: only done when none of ours is
+  // there.
+  if (InstalledGothicFamilies().size() == 1) return true;
+  return !QFontDatabase::families(QFontDatabase::Japanese).isEmpty();
+}
+
 QFont WindowFont() {
   QFont font = GothicFont();
   font.setPointSizeF(9.0);

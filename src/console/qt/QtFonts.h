@@ -18,4 +18,12 @@ QFont FontFor(FontStyle style);
 // The font of list box lines, which are 12 pixels high.
 QFont ListLineFont();
 
+// Whether any installed face has Japanese glyphs; without one every caption
+// shows as boxes.
+bool JapaneseFontInstalled();
+
+// The line the program writes to standard error when none is: in English,
+// since a terminal without a Japanese face could not show it in Japanese.
+extern const char kNoJapaneseFontMessage[];
+
 }  // namespace rk

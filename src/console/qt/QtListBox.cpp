@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "console/qt/QtTextLine.h"
+
 namespace rk {
 namespace {
 
@@ -35,12 +37,10 @@ class FixedLineDelegate final : public QStyledItemDelegate {
       style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, view);
     }
     const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-    const QFontMetrics metrics(item.font);
-    const int baseline = item.rect.top() + (item.rect.height() - metrics.height()) / 2 + metrics.ascent();
     painter->save();
     painter->setFont(item.font);
     painter->setPen(item.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter->drawText(QPoint(item.rect.left() + margin, baseline), item.text);
+    DrawTextLine(*painter, QRectF(item.rect).adjusted(margin, 0, -margin, 0), item.text);
     painter->restore();
   }
 };

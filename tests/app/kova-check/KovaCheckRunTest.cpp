@@ -32,12 +32,12 @@ std::string Slurp(const std::string& path) {
   return text.str();
 }
 
-// `arguments` are passed through the shell as written.
+// Runs in `folder`; `arguments` are passed through the shell as written.
 CheckerRun RunKovaCheck(const ScratchFolder& folder, const std::string& arguments) {
   const std::string out = folder.Path().string() + "/out";
   const std::string err = folder.Path().string() + "/err";
-  const std::string command = std::string("LC_ALL=C '") + RK_KOVA_CHECK + "' " + arguments + " >'" +
-                              out + "' 2>'" + err + "'";
+  const std::string command = "cd '" + folder.Path().string() + "' && LC_ALL=C '" + RK_KOVA_CHECK + "' " +
+                              arguments + " >'" + out + "' 2>'" + err + "'";
   CheckerRun run;
   const int raw = std::system(command.c_str());
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -88,10 +88,45 @@ TEST(KovaCheckRun, CannotCheckWithoutExactlyOneReadableFile) {
 
   const CheckerRun bare = RunKovaCheck(folder, "");
   EXPECT_EQ(bare.status, 2);
-  EXPECT_THAT(bare.err, HasSubstr("使い方：kova-check ファイル"));
+  EXPECT_THAT(bare.err, HasSubstr("使い方：kova-check"));
 
   const CheckerRun two = RunKovaCheck(folder, "a b");
   EXPECT_EQ(two.status, 2);
+}
+
+TEST(KovaCheckRun, AnswersHelpAndVersionOnStandardOutput) {
+  ScratchFolder folder;
+  const CheckerRun help = RunKovaCheck(folder, "--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_THAT(help.out, HasSubstr("使い方：kova-check [オプション] [--] ファイル\n"));
+  EXPECT_THAT(help.err, IsEmpty());
+
+  const CheckerRun version = RunKovaCheck(folder, "--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, std::string("kova-check ") + RK_VERSION + "\n");
+  EXPECT_THAT(version.err, IsEmpty());
+}
+
+TEST(KovaCheckRun, AnUnknownOptionIsAnErrorWithUsageOnStandardError) {
+  ScratchFolder folder;
+  folder.WriteKova(kGood + "\r\n");
+  const CheckerRun run = RunKovaCheck(folder, "--strict KOVA.txt");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.out, IsEmpty());
+  EXPECT_THAT(run.err, HasSubstr("kova-check: 不明なオプション「--strict」です。\n"));
+  EXPECT_THAT(run.err, HasSubstr("使い方：kova-check"));
+}
+
+TEST(KovaCheckRun, AfterTheEndOfOptionsAFileNamedLikeAnOptionIsChecked) {
+  ScratchFolder folder;
+  {
+    std::ofstream file(folder.Path() / "--help", std::ios::binary);
+    file << kTooHeavyHead << "\r\n";
+  }
+  const CheckerRun run = RunKovaCheck(folder, "-- --help");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "1 行目（QX-4R）：「装甲（頭部）」 12 が上限 9 を超えています。\n");
+  EXPECT_THAT(run.err, IsEmpty());
 }
 
 }  // namespace

@@ -17,9 +17,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
+#include <vector>
 
+#include "console/qt/Ink.h"
+#include "console/qt/JapaneseFace.h"
 #include "console/qt/MostCommonColour.h"
 #include "console/qt/QtMessageBox.h"
 #include "console/qt/QtPlatform.h"
@@ -46,31 +50,26 @@ bool HasPixel(const QImage& image, const QColor& colour) {
 
 QImage Picture(QWidget* widget) { return widget->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-// Rows and columns holding pixels darker than the background.
+// The number of separate lines of ink, and the width from the leftmost to the
+// rightmost inked column.
 struct Ink {
-  int bands = 0;  // separate runs of rows
-  int width = 0;  // from the leftmost to the rightmost inked column
+  int bands = 0;
+  int width = 0;
 };
 
 Ink InkOf(const QImage& image) {
-  const QColor back = MostCommonColour(image);
+  const std::vector<InkBand> bands = InkBands(image);
   Ink ink;
-  int left = image.width();
-  int right = -1;
-  bool inBand = false;
-  for (int y = 0; y < image.height(); ++y) {
-    bool inked = false;
-    for (int x = 0; x < image.width(); ++x) {
-      if (qGray(image.pixel(x, y)) < qGray(back.rgb()) - 96) {
-        inked = true;
-        left = std::min(left, x);
-        right = std::max(right, x);
-      }
+  ink.bands = static_cast<int>(bands.size());
+  if (!bands.empty()) {
+    int left = image.width();
+    int right = -1;
+    for (const InkBand& band : bands) {
+      left = std::min(left, band.left);
+      right = std::max(right, band.right);
     }
-    if (inked && !inBand) ++ink.bands;
-    inBand = inked;
+    ink.width = right - left + 1;
   }
-  ink.width = right < left ? 0 : right - left + 1;
   return ink;
 }
 
@@ -331,8 +330,6 @@ TEST_F(QtWidgets, LaidOutFontsAreBoldJapaneseGothic) {
     double points;
     bool bold;
   };
-  const QStringList gothic{QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-                           QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")};
   int row = 0;
   for (const Case c : {Case{FontStyle::Bold9pt, 9.0, true}, Case{FontStyle::Bold11_25pt, 11.25, true},
                        Case{FontStyle::Default, 9.0, false}}) {
@@ -340,7 +337,10 @@ TEST_F(QtWidgets, LaidOutFontsAreBoldJapaneseGothic) {
     spec.font = c.style;
     spec.caption = FromUtf8("メック名称");
     const QFontInfo shown(QtPlatform::WidgetOf(platform_.CreateLabel(spec))->font());
-    EXPECT_TRUE(gothic.contains(shown.family())) << shown.family().toStdString();
+    EXPECT_TRUE(IsJapaneseGothic(shown.family())) << shown.family().toStdString();
+    if (!ExpectedFamily().isEmpty()) {
+      EXPECT_EQ(shown.family(), ExpectedFamily()) << "is the run's font package installed?";
+    }
     EXPECT_EQ(shown.bold(), c.bold);
     EXPECT_DOUBLE_EQ(shown.pointSizeF(), c.points);
   }

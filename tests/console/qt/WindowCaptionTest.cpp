@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
-#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
 #include "console/Layout.h"
+#include "console/qt/Ink.h"
+#include "console/qt/JapaneseFace.h"
+#include "console/qt/MostCommonColour.h"
+#include "console/qt/QtTextLine.h"
 #include "console/qt/WindowFixture.h"
 
 namespace rk::test {
@@ -22,24 +25,35 @@ namespace {
 
 const char* Named(const QWidget& widget) { return qPrintable(widget.objectName()); }
 
-// A Japanese gothic face: the laid-out one, or an installed sans-serif face
-// that writes Japanese, never a Mincho.
-bool IsJapaneseGothic(const QString& family) {
-  if (family == QStringLiteral("ＭＳ Ｐゴシック")) return true;
-  static const QRegularExpression gothic(QStringLiteral("Gothic|ゴシック|Sans"));
-  return gothic.match(family).hasMatch() &&
-         QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese);
-}
-
 class WindowCaptionTest : public WindowFixture {
  protected:
-  // The label's text, set as the label sets it, inside the label's own box.
-  void ExpectLabelFits(const QLabel& label) {
+  // The label's lines drawn as the label draws them, on a canvas with room
+  // all round: no ink may land outside the label, and the label on screen
+  // must show the same ink.
+  void ExpectLabelFits(QLabel& label) {
     if (label.text().isEmpty()) return;
-    const QRect room = label.contentsRect();
-    const QRect need = QFontMetrics(label.font()).boundingRect(room, int(label.alignment()), label.text());
-    EXPECT_LE(need.width(), room.width()) << Named(label) << ": " << qPrintable(label.text());
-    EXPECT_LE(need.height(), room.height()) << Named(label) << ": " << qPrintable(label.text());
+    const QImage shown = label.grab().toImage();
+    const qreal scale = shown.devicePixelRatio();
+    const int pad = 8;
+    QImage canvas(shown.size() + QSize(2 * pad, 2 * pad) * scale, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(scale);
+    canvas.fill(MostCommonColour(shown));
+    {
+      QPainter painter(&canvas);
+      painter.translate(pad, pad);
+      painter.setFont(label.font());
+      painter.setPen(label.palette().color(QPalette::WindowText));
+      const QStringList lines = label.text().split('\n');
+      for (int i = 0; i < lines.size(); ++i) DrawTextLine(painter, LabelRow(label.contentsRect(), i), lines[i]);
+    }
+    const QRect inside(QPoint(pad, pad) * scale, shown.size());
+    const QRect ink = InkBox(canvas, canvas.rect());
+    EXPECT_FALSE(ink.isEmpty()) << Named(label);
+    EXPECT_TRUE(inside.contains(ink)) << Named(label) << ": " << qPrintable(label.text()) << " inks "
+                                      << ink.width() << "x" << ink.height() << " at (" << ink.x() - inside.x()
+                                      << ", " << ink.y() - inside.y() << ") in " << shown.width() << "x"
+                                      << shown.height();
+    EXPECT_EQ(InkBox(shown, shown.rect()), InkBox(canvas, inside).translated(-inside.topLeft())) << Named(label);
   }
 
   // The caption within the part of the button its style leaves for text.
@@ -56,26 +70,52 @@ class WindowCaptionTest : public WindowFixture {
   }
 
   // The frame's title shows whole inside the frame and under none of the
-  // controls it holds.
-  void ExpectFrameCaptionFits(const QGroupBox& frame) {
+  // controls it holds: its ink, drawn by the frame alone, is as tall and as
+  // wide as the title drawn freely and clear of every control inside. The
+  // box's edge runs above the captions inside it.
+  void ExpectFrameCaptionFits(QGroupBox& frame) {
     QStyleOptionGroupBox option;
     option.initFrom(&frame);
     option.text = frame.title();
     option.textAlignment = frame.alignment();
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QRect title = frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
-    const QFontMetrics metrics(frame.font());
-    EXPECT_LE(metrics.horizontalAdvance(frame.title()), title.width());
-    EXPECT_LE(metrics.height(), title.height());
-    EXPECT_TRUE(frame.rect().contains(title));
-    for (const QWidget* inside : frame.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-      EXPECT_FALSE(title.intersects(inside->geometry())) << "title under " << Named(*inside);
+    const QRect label = frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
+    EXPECT_TRUE(frame.rect().contains(label));
+
+    const QColor back = frame.palette().color(QPalette::Window);
+    const qreal scale = window_->devicePixelRatioF();
+    QImage alone(frame.size() * scale, QImage::Format_ARGB32_Premultiplied);
+    alone.setDevicePixelRatio(scale);
+    alone.fill(back);
+    frame.render(&alone, QPoint(), QRegion(), QWidget::RenderFlags());
+    // The top half above the title's columns holds the title and no border.
+    const QRect titleArea = QRect(label.left(), 0, label.width(), frame.height() / 2);
+    const QRect ink = InkBox(alone, QRect(titleArea.topLeft() * scale, titleArea.size() * scale));
+    ASSERT_FALSE(ink.isEmpty());
+    const QRect free = FreeInk(frame.font(), frame.title(), back, frame.palette().color(QPalette::WindowText), scale);
+    EXPECT_EQ(ink.size(), free.size()) << "the title is cut";
+    // The box's top edge: the first row, right of the title, that is not
+    // background. It must run above the captions of the labels inside.
+    const int middle = qRound(frame.width() / 2.0 * scale);
+    int edge = ink.bottom() + 1;
+    while (edge < alone.height() && alone.pixel(middle, edge) == back.rgb()) ++edge;
+    ASSERT_LT(edge, alone.height()) << "no top edge found";
+    for (QWidget* inside : frame.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      const QRect place(inside->geometry().topLeft() * scale, inside->size() * scale);
+      EXPECT_FALSE(ink.intersects(place)) << "title under " << Named(*inside) << ": title ink rows " << ink.top()
+                                          << ".." << ink.bottom() << ", control from row " << place.top();
+      if (auto* label = qobject_cast<QLabel*>(inside)) {
+        const QImage caption = label->grab().toImage();
+        const int captionTop = place.top() + InkBox(caption, caption.rect()).top();
+        EXPECT_LT(edge, captionTop) << "the box's edge runs through " << Named(*label) << ": edge at row " << edge
+                                    << ", caption from row " << captionTop;
+      }
     }
   }
 
   void ExpectEveryCaptionFits() {
-    for (const QLabel* label : window_->findChildren<QLabel*>()) ExpectLabelFits(*label);
+    for (QLabel* label : window_->findChildren<QLabel*>()) ExpectLabelFits(*label);
     for (const QPushButton* button : window_->findChildren<QPushButton*>()) ExpectButtonFits(*button);
     QGroupBox* frame = Widget<QGroupBox>("Frame1");
     ASSERT_TRUE(frame);
@@ -92,6 +132,9 @@ TEST_F(WindowCaptionTest, LabelsWithAFontUseABoldGothicFaceAtTheirSize) {
     const QFontInfo shown(label->font());
     const double points = row.font == FontStyle::Bold9pt ? 9.0 : 11.25;
     EXPECT_TRUE(IsJapaneseGothic(shown.family())) << row.name << ": " << qPrintable(shown.family());
+    if (!ExpectedFamily().isEmpty()) {
+      EXPECT_EQ(shown.family(), ExpectedFamily()) << row.name << ": is the run's font package installed?";
+    }
     EXPECT_TRUE(shown.bold()) << row.name;
     EXPECT_DOUBLE_EQ(shown.pointSizeF(), points) << row.name;
   }

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "console/qt/Ink.h"
 #include "console/qt/WindowFixture.h"
 
 namespace rk::test {
@@ -34,19 +35,23 @@ class WindowTest : public WindowFixture {
     return accessible->text(QAccessible::Name);
   }
 
-  // Every slot line shows whole: no line runs past its list's width.
+  // Every slot line shows whole: no line's ink runs into the margin its list
+  // keeps on the right, as a line too wide for the list would.
   void ExpectEverySlotLineFits() {
     for (int i = 0; i < 8; ++i) {
       const std::string name = "lstBody(" + std::to_string(i) + ")";
       QListWidget* list = Widget<QListWidget>(name);
       ASSERT_TRUE(list);
+      const QImage shown = list->viewport()->grab().toImage();
+      const qreal scale = shown.devicePixelRatio();
       const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
-      const QFontMetrics metrics(list->font());
       for (int line = 0; line < list->count(); ++line) {
         const QRect box = list->visualItemRect(list->item(line));
+        const QRect area = QRect(box.topLeft() * scale, box.size() * scale) & shown.rect();
+        const QRect ink = InkBox(shown, area);
         const QString text = list->item(line)->text();
-        EXPECT_LE(metrics.horizontalAdvance(text), box.width() - 2 * margin)
-            << name << " line " << line << ": " << text.toStdString();
+        EXPECT_FALSE(ink.isEmpty()) << name << " line " << line;
+        EXPECT_LT(ink.right(), (box.right() + 1 - margin) * scale) << name << " line " << line << ": " << text.toStdString();
       }
     }
   }
