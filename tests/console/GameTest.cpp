@@ -380,8 +380,11 @@ TEST(GameTest, ScreenReadersHearEachControlByItsLabel) {
       {"txtMP(0)", "歩行時MP"},        {"txtMP(2)", "ジャンプ時MP"}, {"txtHeat", "放熱器数"},
       {"cboMData(0)", "頭"},           {"cboMData(2)", "胴中央（背）"}, {"cboMData(4)", "右胴（背）"},
       {"cboMData(10)", "左脚"},        {"lstBody(5)", "左腕"},      {"lstBody(0)", "頭"},
-      {"lstBody(6)", "右脚"},          {"chkJyro(1)", "ジャイロ損傷"}, {"chkCenser(0)", "センサー損傷"},
-      {"cboWeapon(3)", "残弾"},
+      {"lstBody(6)", "右脚"},          {"cboWeapon(3)", "残弾"},
+      // Each hit box by its row's label and its own number.
+      {"chkEngine(0)", "エンジン損傷 1"}, {"chkEngine(1)", "エンジン損傷 2"}, {"chkEngine(2)", "エンジン損傷 3"},
+      {"chkJyro(0)", "ジャイロ損傷 1"},   {"chkJyro(1)", "ジャイロ損傷 2"},
+      {"chkCenser(0)", "センサー損傷 1"}, {"chkCenser(1)", "センサー損傷 2"},
   };
   for (const auto& [name, expected] : spoken) {
     SCOPED_TRACE(name);
