@@ -193,22 +193,18 @@ class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTex
   mutable int entriesFilling_ = 0;
 };
 
-// Once the player's change is handled, the screen reader moves to the new
-// entry of the list that has the focus and speaks it with its description.
+// The screen reader moves to the new entry of the list that has the focus
+// and speaks it with its description. It asks for both only once this change
+// is handled, so it finds the description the rule gives with the colour;
+// and having moved, it takes the list's own change of description as none of
+// its business.
 void SpeakSelectedEntry(FlatComboBox* combo) {
   if (!QAccessible::isActive() || !combo->hasFocus() || combo->currentIndex() < 0) return;
-  QPointer<FlatComboBox> later = combo;
-  QMetaObject::invokeMethod(
-      combo,
-      [later] {
-        if (!later || !later->hasFocus() || later->currentIndex() < 0) return;
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(later);
-        if (QAccessibleInterface* entry = list ? list->child(later->currentIndex()) : nullptr) {
-          QAccessibleEvent focus(entry, QAccessible::Focus);
-          QAccessible::updateAccessibility(&focus);
-        }
-      },
-      Qt::QueuedConnection);
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo);
+  if (QAccessibleInterface* entry = list ? list->child(combo->currentIndex()) : nullptr) {
+    QAccessibleEvent focus(entry, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
 }
 
 // The entries of a drop-down list as plain strings in one array. The

@@ -49,11 +49,12 @@ class FixedLineDelegate final : public QStyledItemDelegate {
   }
 };
 
-// A line tells a screen reader where it stands, "12 行中 2 行目", as the
-// slot lines' own numbers count slots, not lines.
-class SlotLine final : public QListWidgetItem {
+// A line tells a screen reader where it stands, "12 行中 2 行目": the slot
+// lines' own numbers count slots, not lines, and the screen reader would
+// not say where a line stands unless asked.
+class CountedLine final : public QListWidgetItem {
  public:
-  explicit SlotLine(const QString& text) : QListWidgetItem(text) {}
+  explicit CountedLine(const QString& text) : QListWidgetItem(text) {}
   QVariant data(int role) const override {
     if (role != Qt::AccessibleDescriptionRole || !listWidget()) return QListWidgetItem::data(role);
     return QStringLiteral("%1 行中 %2 行目").arg(listWidget()->count()).arg(listWidget()->row(this) + 1);
@@ -131,7 +132,7 @@ void QtListBox::ActOn(QListWidgetItem* line) {
 
 void QtListBox::Clear() { list_->clear(); }
 
-void QtListBox::AddItem(const Text& line) { list_->addItem(new SlotLine(ToQString(line))); }
+void QtListBox::AddItem(const Text& line) { list_->addItem(new CountedLine(ToQString(line))); }
 
 int QtListBox::ListCount() const { return list_->count(); }
 

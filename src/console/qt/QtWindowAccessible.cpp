@@ -8,10 +8,11 @@
 namespace rk {
 namespace {
 
-// Never drawn: each time it is shown, a screen reader speaks its text, the
-// way it speaks a desktop notification. The toolkit has no announcement of
-// its own, and a changed name or label text reaches the screen reader either
-// not at all or without its words.
+// Never drawn: a notification that takes the screen reader's focus for a
+// moment, so that its text is spoken. The toolkit has no announcement of its
+// own; a changed name or label text reaches the screen reader either not at
+// all or without its words, and a notification merely shown is dropped while
+// the screen reader is busy with a sheet just built.
 class Announcement final : public QAccessibleInterface {
  public:
   explicit Announcement(QWidget* window) : window_(window) {}
@@ -28,33 +29,50 @@ class Announcement final : public QAccessibleInterface {
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
-  QAccessible::State state() const override { return {}; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.focused = current_;
+    return state;
+  }
 
-  void SetText(const QString& text) { text_ = text; }
+  void Show(const QString& text) {
+    text_ = text;
+    current_ = true;
+  }
+  void Hide() { current_ = false; }
 
  private:
   QPointer<QWidget> window_;
   QString text_;
+  bool current_ = false;
 };
 
 // A plain top-level widget would be offered as a filler, where a screen
 // reader looks for a frame to know the active window.
 class WindowAccessible final : public QAccessibleWidget {
  public:
-  explicit WindowAccessible(QWidget* window)
-      : QAccessibleWidget(window, QAccessible::Window), announcement_(new Announcement(window)) {
-    announcementId_ = QAccessible::registerAccessibleInterface(announcement_);
+  explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {
+    for (Announcement*& announcement : announcements_) {
+      announcement = new Announcement(window);
+      ids_.append(QAccessible::registerAccessibleInterface(announcement));
+    }
   }
-  ~WindowAccessible() override { QAccessible::deleteAccessibleInterface(announcementId_); }
+  ~WindowAccessible() override {
+    for (const QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
+  }
 
-  // The announcement stands after the window's own controls.
-  int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+  // The announcements stand after the window's own controls.
+  int childCount() const override { return QAccessibleWidget::childCount() + 2; }
   QAccessibleInterface* child(int index) const override {
     const int own = QAccessibleWidget::childCount();
-    return index == own ? announcement_ : QAccessibleWidget::child(index);
+    return index >= own && index < own + 2 ? announcements_[index - own] : QAccessibleWidget::child(index);
   }
   int indexOfChild(const QAccessibleInterface* child) const override {
-    return child == announcement_ ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+    for (int i = 0; i < 2; ++i) {
+      if (child == announcements_[i]) return QAccessibleWidget::childCount() + i;
+    }
+    return QAccessibleWidget::indexOfChild(child);
   }
 
   void Say(const QString& text) {
@@ -74,15 +92,21 @@ class WindowAccessible final : public QAccessibleWidget {
   }
 
  private:
+  // Two notifications take turns: the screen reader does not speak again the
+  // object it is already on.
   void Flush() {
-    announcement_->SetText(pending_.join(QLatin1Char('\n')));
+    announcements_[next_]->Hide();
+    next_ = 1 - next_;
+    // One line: a line break means nothing to speech but a pause.
+    announcements_[next_]->Show(pending_.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
     pending_.clear();
-    QAccessibleEvent shown(announcement_, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&shown);
+    QAccessibleEvent focus(announcements_[next_], QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
   }
 
-  Announcement* announcement_;
-  QAccessible::Id announcementId_ = 0;
+  Announcement* announcements_[2] = {};
+  QList<QAccessible::Id> ids_;
+  int next_ = 0;
   QStringList pending_;
 };
 
