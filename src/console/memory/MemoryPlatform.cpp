@@ -2,6 +2,24 @@
 
 namespace rk {
 
+void MemoryScreen::Say(const Text& text) {
+  if (text.empty()) return;
+  if (!pending.empty()) pending += U' ';
+  for (char32_t c : text) {
+    if (c == U'\n') {
+      if (pending.empty() || pending.back() != U' ') pending += U' ';
+    } else if (c != U'\r') {
+      pending += c;
+    }
+  }
+}
+
+void MemoryScreen::EndOfAction() {
+  if (pending.empty()) return;
+  spoken.push_back(pending);
+  pending.clear();
+}
+
 bool MemoryAccessible::WindowShown() const { return screen_ && screen_->window && screen_->window->Shown(); }
 
 void MemoryDropDownList::Clear() {
@@ -35,7 +53,7 @@ bool MemoryDropDownList::PlayerPick(int index) {
   TakeFocus();
   index_ = index;
   RaiseClick();
-  return true;
+  return Acted(true);
 }
 
 void MemoryListBox::Clear() {
@@ -63,7 +81,7 @@ bool MemoryListBox::PlayerDoubleClick(int index) {
   TakeFocus();
   index_ = index;
   RaiseDblClick();
-  return true;
+  return Acted(true);
 }
 
 bool MemoryListBox::PlayerPressReturn(int index) { return PlayerDoubleClick(index); }
@@ -72,7 +90,7 @@ bool MemoryTextField::PlayerType(const Text& text) {
   if (!Reachable()) return false;
   TakeFocus();
   SetText(GetText() + text);
-  return true;
+  return Acted(true);
 }
 
 bool MemoryTextField::PlayerFocus() {
@@ -101,7 +119,7 @@ bool MemoryPushButton::PlayerClick() {
   if (!Reachable()) return false;
   TakeFocus();
   RaiseClick();
-  return true;
+  return Acted(true);
 }
 
 void MemoryWindow::Show() {

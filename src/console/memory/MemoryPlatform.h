@@ -16,11 +16,16 @@ class MemoryAccessible;
 class MemoryWindow;
 
 // The screen reader's side of the platform: which control has the keyboard
-// focus (the last one the player acted on) and what was spoken, in order.
+// focus (the last one the player acted on) and what was spoken, in order:
+// all a player's action made heard as one text, its line breaks as spaces.
 struct MemoryScreen {
   const MemoryAccessible* focused = nullptr;
   const MemoryWindow* window = nullptr;
   std::vector<Text> spoken;
+  Text pending;
+
+  void Say(const Text& text);
+  void EndOfAction();
 };
 
 // What a screen reader finds on a memory control.
@@ -40,7 +45,12 @@ class MemoryAccessible {
     if (screen_) screen_->focused = this;
   }
   void Speak(const Text& text) {
-    if (screen_) screen_->spoken.push_back(text);
+    if (screen_) screen_->Say(text);
+  }
+  // Ends a player's action with `done` as its result.
+  bool Acted(bool done) {
+    if (screen_) screen_->EndOfAction();
+    return done;
   }
   bool WindowShown() const;
 
