@@ -11,6 +11,7 @@ packages=(
   xvfb xauth
   dpkg-dev file
   clang-14 libclang-rt-14-dev
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin xdotool python3
 )
 
 missing=()

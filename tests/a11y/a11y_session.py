@@ -32,9 +32,10 @@ class Session:
                         XDG_CACHE_HOME=os.path.join(home, ".cache"), LANG="C.UTF-8", LC_ALL="C.UTF-8",
                         NO_AT_BRIDGE="0", GTK_MODULES="")
 
-    def start(self, argv, **kw):
+    def start(self, argv, extra_env=None, **kw):
         out = open(os.path.join(self.work, os.path.basename(argv[0]) + ".out"), "ab")
-        child = subprocess.Popen(argv, env=self.env, stdout=out, stderr=subprocess.STDOUT, **kw)
+        env = dict(self.env, **(extra_env or {}))
+        child = subprocess.Popen(argv, env=env, stdout=out, stderr=subprocess.STDOUT, **kw)
         self.children.append(child)
         return child
 

@@ -37,9 +37,9 @@ ROSTER = (
 
 TITLE = "Stompfield Rivetkeeper Ver.1.04"
 
-# What the player does, and what must be heard meanwhile, in this order.
-# Each heard item is a regular expression searched in one utterance; an
-# utterance may carry more than one item.
+# What the player does, what must be heard meanwhile, in this order, and,
+# where a fourth item stands, what must not be heard. Each is a regular
+# expression searched in what Orca spoke during the step.
 STEPS = [
     ("the window takes the keyboard", [], [
         TITLE + r".*frame|frame.*" + TITLE,
@@ -74,7 +74,7 @@ STEPS = [
     ("Return marks an engine hit", ["Return"], [r"notification 1-1：致命的命中 熱＋5点 ジャイロ正常 射撃修正＋2"]),
     ("Down to the first gyro", ["Down"] * 3, [r"1-4：ジャイロ.*12 行中 4 行目"]),
     ("Return marks a gyro hit", ["Return"], [r"notification 1-4：致命的命中 熱＋5点 操縦ロール＋3 射撃修正＋2"]),
-    ("Space on a line marks nothing", ["space"], []),
+    ("Space on a line marks nothing", ["space"], [], [r"致命的命中"]),
     ("Shift+Tab back to the button", ["shift+Tab"] * 7, [r"再選択.*push button"]),
     ("Space reselects", ["space"], [r"notification 選択 エンジン正常 ジャイロ正常 センサー正常"]),
     ("Shift+Tab to 終了", ["shift+Tab"] * 2, [r"終了.*push button"]),
@@ -187,7 +187,10 @@ def play(program, work):
         shutil.copy2(program, os.path.join(folder, "stompfield-rivetkeeper"))
         with open(os.path.join(folder, "KOVA.txt"), "wb") as f:
             f.write(ROSTER)
-        app = session.start([os.path.join(folder, "stompfield-rivetkeeper")])
+        # A sanitizer build is checked for its own leaks, not the D-Bus library's.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system-leaks.supp")
+        lsan = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        app = session.start([os.path.join(folder, "stompfield-rivetkeeper")], extra_env={"LSAN_OPTIONS": lsan})
         found = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^" + re.escape(TITLE) + "$")
         window = found.stdout.split()[0] if found.stdout.split() else None
         if not window:
@@ -196,7 +199,7 @@ def play(program, work):
 
         failed = False
         focused_at = log.count()
-        for title, keys, required in STEPS:
+        for title, keys, required, *never in STEPS:
             start = log.count()
             if not keys:
                 # No window manager: the window gets the keyboard itself.
@@ -212,6 +215,7 @@ def play(program, work):
             log.wait_quiet()
             heard = spoken(log.since(start))
             missing = heard_in_order(heard, required)
+            missing += ["(not) " + p for p in sum(never, []) if not heard_in_order(heard, [p])]
             failed = failed or bool(missing)
             report.append((title, keys, heard, missing))
 
@@ -249,7 +253,7 @@ def main():
         for utterance in heard:
             print(f"        heard: {utterance}")
         for pattern in missing:
-            print(f"        NOT HEARD: {pattern}")
+            print(f"        {'HEARD' if pattern.startswith('(not) ') else 'NOT HEARD'}: {pattern}")
     for line in forbidden:
         print(f"[FORBIDDEN] {line}")
     if status != 0:

@@ -131,6 +131,7 @@ class EntryAccessible final : public QAccessibleInterface {
 class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit DropDownAccessible(FlatComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+  // The list is already being destroyed here: only the entries are let go.
   ~DropDownAccessible() override { Forget(); }
 
   void* interface_cast(QAccessible::InterfaceType type) override {
@@ -146,7 +147,10 @@ class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTex
   int childCount() const override { return Combo()->count(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= Combo()->count()) return nullptr;
-    if (entriesFilling_ != Combo()->Filling()) Forget();
+    if (entriesFilling_ != Combo()->Filling()) {
+      Forget();
+      entriesFilling_ = Combo()->Filling();
+    }
     const auto known = entries_.constFind(index);
     if (known != entries_.cend()) return QAccessible::accessibleInterface(*known);
     auto* entry = new EntryAccessible(Combo(), index);
@@ -186,7 +190,6 @@ class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTex
   void Forget() const {
     for (const QAccessible::Id id : std::as_const(entries_)) QAccessible::deleteAccessibleInterface(id);
     entries_.clear();
-    entriesFilling_ = Combo() ? Combo()->Filling() : 0;
   }
 
   mutable QHash<int, QAccessible::Id> entries_;
