@@ -127,33 +127,25 @@ TEST_P(PlatformContract, PlayersPickRaisesClickEvenForTheSelectedEntry) {
   EXPECT_EQ(list.SelectedText(), FromUtf8("0"));
 }
 
-TEST_P(PlatformContract, DoubleClickSelectsTheLineAndReachesTheGroupHandlerWithItsIndex) {
-  std::vector<ListBox*> group{&MakeListBox("lstBody(0)", 120, {"1：頭", "2：センサー", "3：操縦席"}),
-                              &MakeListBox("lstBody(1)", 1800, {"1：エンジン", "2：エンジン", "3：ジャイロ"})};
-  std::vector<std::pair<int, int>> seen;  // index of the list, its selected line
-  for (int i = 0; i < 2; ++i) {
-    group[static_cast<std::size_t>(i)]->OnDblClick(
-        [&, i] { seen.emplace_back(i, group[static_cast<std::size_t>(i)]->ListIndex()); });
+// A double-click on a line and Return on it are the same to the program.
+TEST_P(PlatformContract, DoubleClickOrReturnSelectsTheLineAndReachesTheGroupHandlerWithItsIndex) {
+  using Action = void (PlayerDriver::*)(ListBox&, int);
+  for (const Action action : {&PlayerDriver::DoubleClick, &PlayerDriver::PressReturn}) {
+    SCOPED_TRACE(action == &PlayerDriver::DoubleClick ? "double-click" : "Return");
+    const int left = action == &PlayerDriver::DoubleClick ? 120 : 3480;
+    std::vector<ListBox*> group{&MakeListBox("lstBody(0)", left, {"1：頭", "2：センサー", "3：操縦席"}),
+                                &MakeListBox("lstBody(1)", left + 1680, {"1：エンジン", "2：エンジン", "3：ジャイロ"})};
+    std::vector<std::pair<int, int>> seen;  // index of the list, its selected line
+    for (int i = 0; i < 2; ++i) {
+      group[static_cast<std::size_t>(i)]->OnDblClick(
+          [&, i] { seen.emplace_back(i, group[static_cast<std::size_t>(i)]->ListIndex()); });
+    }
+    (player().*action)(*group[1], 2);
+    (player().*action)(*group[0], 1);
+    EXPECT_THAT(seen, ElementsAre(std::pair{1, 2}, std::pair{0, 1}));
+    EXPECT_EQ(group[0]->ListIndex(), 1);
+    EXPECT_EQ(group[1]->ListIndex(), 2);
   }
-  player().DoubleClick(*group[1], 2);
-  player().DoubleClick(*group[0], 1);
-  EXPECT_THAT(seen, ElementsAre(std::pair{1, 2}, std::pair{0, 1}));
-  EXPECT_EQ(group[0]->ListIndex(), 1);
-  EXPECT_EQ(group[1]->ListIndex(), 2);
-}
-
-TEST_P(PlatformContract, ReturnOnALineActsAsADoubleClickOnIt) {
-  std::vector<ListBox*> group{&MakeListBox("lstBody(0)", 120, {"1：頭", "2：センサー", "3：操縦席"}),
-                              &MakeListBox("lstBody(1)", 1800, {"1：エンジン", "2：エンジン", "3：ジャイロ"})};
-  std::vector<std::pair<int, int>> seen;  // index of the list, its selected line
-  for (int i = 0; i < 2; ++i) {
-    group[static_cast<std::size_t>(i)]->OnDblClick(
-        [&, i] { seen.emplace_back(i, group[static_cast<std::size_t>(i)]->ListIndex()); });
-  }
-  player().PressReturn(*group[1], 2);
-  player().PressReturn(*group[0], 0);
-  EXPECT_THAT(seen, ElementsAre(std::pair{1, 2}, std::pair{0, 0}));
-  EXPECT_EQ(group[1]->ListIndex(), 2);
 }
 
 TEST_P(PlatformContract, DescriptionIsWhatAScreenReaderFindsAfterTheValue) {
