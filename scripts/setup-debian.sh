@@ -12,6 +12,7 @@ packages=(
   dpkg-dev file lintian man-db
   clang-14 libclang-rt-14-dev
   emscripten chromium python3
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin xdotool
 )
 
 missing=()

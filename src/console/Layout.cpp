@@ -115,19 +115,24 @@ constexpr std::array kControls = {
   ControlRow{kLabel, "lblData(44)", {3480, 5280, 735,  255},  kFrame1, U"右脚",   kBold9,     kNoColour, kOn, "",            U""},
 
   // Damage boxes and status. The boxes only show hits; the player never
-  // changes them.
+  // changes them. Each box is named by its row's label and its number, so
+  // that a screen reader tells the seven apart.
   ControlRow{kLabel, "Label1",        {4440, 8160, 1095, 255}, kWin, U"エンジン損傷", kPlainFont, kNoColour, kOn,  "",       U""},
-  ControlRow{kCheck, "chkEngine(0)",  {5640, 8160, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "Label1", U""},
-  ControlRow{kCheck, "chkEngine(1)",  {5880, 8160, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "Label1", U""},
-  ControlRow{kCheck, "chkEngine(2)",  {6120, 8160, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "Label1", U""},
+  ControlRow{kCheck, "chkEngine(0)",  {5640, 8160, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "",       U"エンジン損傷 1"},
+  ControlRow{kCheck, "chkEngine(1)",  {5880, 8160, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "",       U"エンジン損傷 2"},
+  ControlRow{kCheck, "chkEngine(2)",  {6120, 8160, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "",       U"エンジン損傷 3"},
   ControlRow{kLabel, "Label2",        {4440, 8400, 1095, 255}, kWin, U"ジャイロ損傷", kPlainFont, kNoColour, kOn,  "",       U""},
-  ControlRow{kCheck, "chkJyro(0)",    {5640, 8400, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "Label2", U""},
-  ControlRow{kCheck, "chkJyro(1)",    {5880, 8400, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "Label2", U""},
+  ControlRow{kCheck, "chkJyro(0)",    {5640, 8400, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "",       U"ジャイロ損傷 1"},
+  ControlRow{kCheck, "chkJyro(1)",    {5880, 8400, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "",       U"ジャイロ損傷 2"},
   ControlRow{kLabel, "Label3",        {4440, 8640, 1095, 255}, kWin, U"センサー損傷", kPlainFont, kNoColour, kOn,  "",       U""},
-  ControlRow{kCheck, "chkCenser(0)",  {5640, 8640, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "Label3", U""},
-  ControlRow{kCheck, "chkCenser(1)",  {5880, 8640, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "Label3", U""},
+  ControlRow{kCheck, "chkCenser(0)",  {5640, 8640, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "",       U"センサー損傷 1"},
+  ControlRow{kCheck, "chkCenser(1)",  {5880, 8640, 255,  255}, kWin, U"",            kPlainFont, kNoColour, kOff, "",       U"センサー損傷 2"},
   ControlRow{kLabel, "lblStatus",     {6360, 8160, 3255, 735}, kWin, U"",            kPlainFont, kNoColour, kOn,  "",       U""},
 };
+
+// Labels whose every new caption a screen reader speaks: the status text
+// changes beside the slot list the player is on.
+constexpr std::array kSpokenLabels = {"lblStatus"};
 
 constexpr std::array kTabOrder = {
   "cboCode", "cboName",
@@ -189,6 +194,7 @@ ControlSpec SpecOf(const ControlRow& row, Frame* container) {
   if (row.lightCyan) spec.backColour = colours::kLightCyan;
   spec.enabled = row.enabled;
   spec.accessibleName = row.accessibleName;
+  for (const char* name : kSpokenLabels) spec.spoken = spec.spoken || std::string_view(name) == row.name;
   return spec;
 }
 

@@ -9,6 +9,15 @@ namespace {
 
 bool IsBin(int bin) { return bin >= 0 && bin < kAmmoBinCount; }
 
+// The colour of a counter and the same state in words for a screen reader,
+// side by side so that they never part.
+struct CounterLook {
+  Colour colour;
+  const char32_t* description;
+};
+constexpr CounterLook kEmptyBinLook{colours::kRed, U"弾切れ"};
+constexpr CounterLook kRoundsLeftLook{colours::kWindowBackground, U"残弾あり"};
+
 }  // namespace
 
 void FillAmmoCounter(SheetWindow& w, std::int16_t bin, std::int16_t count) {
@@ -27,7 +36,9 @@ void FillAmmoCounter(SheetWindow& w, std::int16_t bin, std::int16_t count) {
 void AmmoCounterClick(SheetWindow& w, std::int16_t index) {
   if (!IsBin(index)) return;
   DropDownList& counter = *w.cboWeapon[index];
-  counter.SetBackColor(counter.ListIndex() == 0 ? colours::kRed : colours::kWindowBackground);
+  const CounterLook& look = counter.ListIndex() == 0 ? kEmptyBinLook : kRoundsLeftLook;
+  counter.SetBackColor(look.colour);
+  counter.SetDescription(look.description);
 }
 
 }  // namespace rk

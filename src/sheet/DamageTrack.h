@@ -12,5 +12,7 @@ void FillTrackStructure(SheetWindow& w, std::int16_t facing, std::int16_t struct
 void AppendTrackArmor(SheetWindow& w, std::int16_t facing, std::int16_t armour);
 // The selection rule: the Click of cboMData(index).
 void DamageTrackClick(SheetWindow& w, std::int16_t index);
+// Shows a track as an emptied one: light cyan, with no range to describe.
+void ShowEmptyTrack(DropDownList& track);
 
 }  // namespace rk

@@ -42,7 +42,7 @@ void ClearSheet(SheetWindow& w) {
   w.lblStatus->SetCaption(StatusText(0, 0, 0));
   for (DropDownList* track : w.cboMData) {
     track->Clear();
-    track->SetBackColor(colours::kLightCyan);
+    ShowEmptyTrack(*track);
   }
   for (int i = 0; i < kAmmoBinCount; ++i) {
     w.lblWeapon[i]->SetVisible(false);

@@ -370,6 +370,32 @@ TEST(GameTest, MissingDataFileLeavesTheWindowAsLaidOut) {
   EXPECT_TRUE(game.Window().Unloaded());
 }
 
+// The same game with keys: Return marks hits, and what changes where the
+// player is, or in the status text, is heard once per action.
+TEST(GameTest, ScreenReadersHearWhatTheKeysChange) {
+  test::ScratchFolder folder;
+  folder.WriteKova(kRoster);
+  Game game(folder);
+  ASSERT_TRUE(game.Button("cmdSelect").PlayerClick());
+  ASSERT_TRUE(game.Combo("cboMData(2)").PlayerPick(6));  // into the structure
+  ASSERT_TRUE(game.Combo("cboWeapon(0)").PlayerPick(0));
+  // The tracks and counters tell their range in words, as their colours do.
+  EXPECT_EQ(ToUtf8(game.Combo("cboMData(1)").Description()), "内部構造");  // moved along
+  EXPECT_EQ(ToUtf8(game.Combo("cboMData(3)").Description()), "装甲");
+  EXPECT_EQ(ToUtf8(game.Combo("cboWeapon(0)").Description()), "弾切れ");
+  EXPECT_EQ(ToUtf8(game.Combo("cboWeapon(1)").Description()), "残弾あり");
+  ASSERT_TRUE(game.List("lstBody(1)").PlayerPressReturn(0));
+  ASSERT_TRUE(game.List("lstBody(1)").PlayerPressReturn(0));  // the same line again
+  ASSERT_TRUE(game.List("lstBody(0)").PlayerPressReturn(3));  // a free slot
+  ASSERT_TRUE(game.Button("cmdSelect").PlayerClick());
+  EXPECT_EQ(Utf8(game.Platform().Spoken()),
+            (std::vector<std::string>{"再選択", "1-1：致命的命中 熱＋5点 ジャイロ正常 センサー正常",
+                                      "1-1：致命的命中 熱＋5点 ジャイロ正常 センサー正常",
+                                      "熱＋5点 ジャイロ正常 センサー正常",
+                                      "選択 エンジン正常 ジャイロ正常 センサー正常"}));
+  EXPECT_EQ(ToUtf8(game.Combo("cboMData(1)").Description()), "");  // emptied by Reselect
+}
+
 TEST(GameTest, ScreenReadersHearEachControlByItsLabel) {
   test::ScratchFolder folder;
   folder.WriteKova(kRoster);
@@ -380,8 +406,11 @@ TEST(GameTest, ScreenReadersHearEachControlByItsLabel) {
       {"txtMP(0)", "歩行時MP"},        {"txtMP(2)", "ジャンプ時MP"}, {"txtHeat", "放熱器数"},
       {"cboMData(0)", "頭"},           {"cboMData(2)", "胴中央（背）"}, {"cboMData(4)", "右胴（背）"},
       {"cboMData(10)", "左脚"},        {"lstBody(5)", "左腕"},      {"lstBody(0)", "頭"},
-      {"lstBody(6)", "右脚"},          {"chkJyro(1)", "ジャイロ損傷"}, {"chkCenser(0)", "センサー損傷"},
-      {"cboWeapon(3)", "残弾"},
+      {"lstBody(6)", "右脚"},          {"cboWeapon(3)", "残弾"},
+      // Each hit box by its row's label and its own number.
+      {"chkEngine(0)", "エンジン損傷 1"}, {"chkEngine(1)", "エンジン損傷 2"}, {"chkEngine(2)", "エンジン損傷 3"},
+      {"chkJyro(0)", "ジャイロ損傷 1"},   {"chkJyro(1)", "ジャイロ損傷 2"},
+      {"chkCenser(0)", "センサー損傷 1"}, {"chkCenser(1)", "センサー損傷 2"},
   };
   for (const auto& [name, expected] : spoken) {
     SCOPED_TRACE(name);

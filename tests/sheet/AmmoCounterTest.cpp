@@ -12,15 +12,15 @@ using test::MemorySheet;
 TEST(AmmoCounter, FillAddsZeroToCountAndSelectsTheLast) {
   struct Case {
     std::int16_t count;
-    const char* counter;  // entries, selected position, colour
+    const char* counter;  // entries, selected position, colour (description)
   };
   // The counter starts in a colour the rule never sets, so a colour left
   // alone shows that no Click ran.
   const Case cases[] = {
-      {0, "[0] @0 red"},
-      {1, "[0 1] @1 window background"},
-      {100, "0..100 @100 window background"},
-      {32767, "0..32767 @32767 window background"},
+      {0, "[0] @0 red (弾切れ)"},
+      {1, "[0 1] @1 window background (残弾あり)"},
+      {100, "0..100 @100 window background (残弾あり)"},
+      {32767, "0..32767 @32767 window background (残弾あり)"},
       {-1, "[] @-1 &H00E0E0E0"},
       {-32768, "[] @-1 &H00E0E0E0"},
   };

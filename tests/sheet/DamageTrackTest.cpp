@@ -38,17 +38,17 @@ TEST(DamageTrack, BuildStopsEveryTrackAtItsTopInArmour) {
   MemorySheet sheet;
   Build(sheet, kMech);
   EXPECT_EQ(AllTracks(sheet),
-            "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @9 light cyan\n"
-            "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @14 light cyan\n"
-            "cboMData(2) [0 1 2 3 4 5 6 1 2] @8 light cyan\n"
-            "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan\n"
-            "cboMData(4) [0 1 2 3 4 5 1 2] @7 light cyan\n"
-            "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan\n"
-            "cboMData(6) [0 1 2 3 4 5 1 2] @7 light cyan\n"
-            "cboMData(7) [0 1 2 3 1 2 3 4] @7 light cyan\n"
-            "cboMData(8) [0 1 2 3 1 2 3 4] @7 light cyan\n"
-            "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan\n"
-            "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan\n");
+            "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @9 light cyan (装甲)\n"
+            "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @14 light cyan (装甲)\n"
+            "cboMData(2) [0 1 2 3 4 5 6 1 2] @8 light cyan (装甲)\n"
+            "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
+            "cboMData(4) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
+            "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
+            "cboMData(6) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
+            "cboMData(7) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
+            "cboMData(8) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
+            "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n"
+            "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n");
 }
 
 TEST(DamageTrack, WithoutArmourABuildStopsAtTheTopOfStructure) {
@@ -57,17 +57,17 @@ TEST(DamageTrack, WithoutArmourABuildStopsAtTheTopOfStructure) {
   // other while the sheet is built.
   Build(sheet, Mech({1, 4, 1, 1, 1, 1, 1, 1}, {0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0}));
   EXPECT_EQ(AllTracks(sheet),
-            "cboMData(0) [0 1] @1 light yellow\n"
-            "cboMData(1) [0 1 2 3 4] @4 light yellow\n"
-            "cboMData(2) [0 1 2 3 4 1 2 3] @7 light cyan\n"
-            "cboMData(3) [0 1 1 2] @3 light cyan\n"
-            "cboMData(4) [0 1] @1 light yellow\n"
-            "cboMData(5) [0 1] @1 light yellow\n"
-            "cboMData(6) [0 1] @1 light yellow\n"
-            "cboMData(7) [0 1] @1 light yellow\n"
-            "cboMData(8) [0 1] @1 light yellow\n"
-            "cboMData(9) [0 1] @1 light yellow\n"
-            "cboMData(10) [0 1] @1 light yellow\n");
+            "cboMData(0) [0 1] @1 light yellow (内部構造)\n"
+            "cboMData(1) [0 1 2 3 4] @4 light yellow (内部構造)\n"
+            "cboMData(2) [0 1 2 3 4 1 2 3] @7 light cyan (装甲)\n"
+            "cboMData(3) [0 1 1 2] @3 light cyan (装甲)\n"
+            "cboMData(4) [0 1] @1 light yellow (内部構造)\n"
+            "cboMData(5) [0 1] @1 light yellow (内部構造)\n"
+            "cboMData(6) [0 1] @1 light yellow (内部構造)\n"
+            "cboMData(7) [0 1] @1 light yellow (内部構造)\n"
+            "cboMData(8) [0 1] @1 light yellow (内部構造)\n"
+            "cboMData(9) [0 1] @1 light yellow (内部構造)\n"
+            "cboMData(10) [0 1] @1 light yellow (内部構造)\n");
 }
 
 TEST(DamageTrack, PicksColourByRangeAndMoveTheTorsoPartnerOnStructureOnly) {
@@ -81,28 +81,28 @@ TEST(DamageTrack, PicksColourByRangeAndMoveTheTorsoPartnerOnStructureOnly) {
   };
   // Built: right arm is structure 3 + armour 4; right torso 5 + 6 / 5 + 2.
   const Case cases[] = {
-      {"last armour point", {{7, 4}}, "cboMData(7) [0 1 2 3 1 2 3 4] @4 light cyan\n"},
-      {"top structure point", {{7, 3}}, "cboMData(7) [0 1 2 3 1 2 3 4] @3 light yellow\n"},
-      {"destroyed", {{7, 0}}, "cboMData(7) [0 1 2 3 1 2 3 4] @0 red\n"},
-      {"back up into armour", {{7, 2}, {7, 6}}, "cboMData(7) [0 1 2 3 1 2 3 4] @6 light cyan\n"},
+      {"last armour point", {{7, 4}}, "cboMData(7) [0 1 2 3 1 2 3 4] @4 light cyan (装甲)\n"},
+      {"top structure point", {{7, 3}}, "cboMData(7) [0 1 2 3 1 2 3 4] @3 light yellow (内部構造)\n"},
+      {"destroyed", {{7, 0}}, "cboMData(7) [0 1 2 3 1 2 3 4] @0 red (破壊)\n"},
+      {"back up into armour", {{7, 2}, {7, 6}}, "cboMData(7) [0 1 2 3 1 2 3 4] @6 light cyan (装甲)\n"},
       {"a front structure hit moves the rear out of its armour",
        {{1, 3}},
-       "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @3 light yellow\n"
-       "cboMData(2) [0 1 2 3 4 5 6 1 2] @3 light yellow\n"},
+       "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @3 light yellow (内部構造)\n"
+       "cboMData(2) [0 1 2 3 4 5 6 1 2] @3 light yellow (内部構造)\n"},
       {"a rear structure hit moves the front",
        {{4, 2}},
-       "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @2 light yellow\n"
-       "cboMData(4) [0 1 2 3 4 5 1 2] @2 light yellow\n"},
-      {"armour is lost per facing", {{5, 7}}, "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @7 light cyan\n"},
+       "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @2 light yellow (内部構造)\n"
+       "cboMData(4) [0 1 2 3 4 5 1 2] @2 light yellow (内部構造)\n"},
+      {"armour is lost per facing", {{5, 7}}, "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @7 light cyan (装甲)\n"},
       {"destroying one facing leaves the other",
        {{3, 0}},
-       "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @0 red\n"},
+       "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @0 red (破壊)\n"},
       {"structure of the head, arms and legs moves nothing else",
        {{0, 2}, {8, 1}, {9, 4}, {10, 3}},
-       "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @2 light yellow\n"
-       "cboMData(8) [0 1 2 3 1 2 3 4] @1 light yellow\n"
-       "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @4 light yellow\n"
-       "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @3 light yellow\n"},
+       "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @2 light yellow (内部構造)\n"
+       "cboMData(8) [0 1 2 3 1 2 3 4] @1 light yellow (内部構造)\n"
+       "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @4 light yellow (内部構造)\n"
+       "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @3 light yellow (内部構造)\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -132,20 +132,20 @@ TEST(DamageTrack, StructureBelowOneNeverSelectsAnEntryThePartnerLacks) {
   const Case cases[] = {
       {"rear holds less: it pulls the front down to its top",
        0, 5, 3,
-       "cboMData(1) [0 1 2 3 4 5] @3 light yellow",
-       "cboMData(2) [0 1 2 3] @3 light yellow"},
+       "cboMData(1) [0 1 2 3 4 5] @3 light yellow (内部構造)",
+       "cboMData(2) [0 1 2 3] @3 light yellow (内部構造)"},
       {"rear holds more: neither track has the other's top",
        0, 3, 5,
-       "cboMData(1) [0 1 2 3] @3 light yellow",
-       "cboMData(2) [0 1 2 3 4 5] @5 light yellow"},
+       "cboMData(1) [0 1 2 3] @3 light yellow (内部構造)",
+       "cboMData(2) [0 1 2 3 4 5] @5 light yellow (内部構造)"},
       {"no structure and no armour: destroyed from the start",
        0, 0, 0,
-       "cboMData(1) [0] @0 red",
-       "cboMData(2) [0] @0 red"},
+       "cboMData(1) [0] @0 red (破壊)",
+       "cboMData(2) [0] @0 red (破壊)"},
       {"negative structure reads as none",
        -4, 3, 5,
-       "cboMData(1) [0 1 2 3] @3 light yellow",
-       "cboMData(2) [0 1 2 3 4 5] @5 light yellow"},
+       "cboMData(1) [0 1 2 3] @3 light yellow (内部構造)",
+       "cboMData(2) [0 1 2 3 4 5] @5 light yellow (内部構造)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -164,10 +164,10 @@ TEST(DamageTrack, TheLinkWaitsForTheLastTrack) {
   FillTrackStructure(w, 4, 4);
   AppendTrackArmor(w, 4, 2);
   ASSERT_TRUE(sheet.Track(3).PlayerPick(2));
-  EXPECT_EQ(sheet.DumpTrack(4), "cboMData(4) [0 1 2 3 4 1 2] @6 light cyan");
+  EXPECT_EQ(sheet.DumpTrack(4), "cboMData(4) [0 1 2 3 4 1 2] @6 light cyan (装甲)");
   FillTrackStructure(w, 10, 1);
   ASSERT_TRUE(sheet.Track(3).PlayerPick(1));
-  EXPECT_EQ(sheet.DumpTrack(4), "cboMData(4) [0 1 2 3 4 1 2] @1 light yellow");
+  EXPECT_EQ(sheet.DumpTrack(4), "cboMData(4) [0 1 2 3 4 1 2] @1 light yellow (内部構造)");
 }
 
 }  // namespace

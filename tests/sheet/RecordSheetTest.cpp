@@ -41,25 +41,25 @@ const char* const kWorkedExampleSheet =
     "txtMP(1) \"6\"\n"
     "txtMP(2) \"0\"\n"
     "txtHeat \"10\"\n"
-    "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @9 light cyan\n"
-    "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @14 light cyan\n"
-    "cboMData(2) [0 1 2 3 4 5 6 1 2] @8 light cyan\n"
-    "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan\n"
-    "cboMData(4) [0 1 2 3 4 5 1 2] @7 light cyan\n"
-    "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan\n"
-    "cboMData(6) [0 1 2 3 4 5 1 2] @7 light cyan\n"
-    "cboMData(7) [0 1 2 3 1 2 3 4] @7 light cyan\n"
-    "cboMData(8) [0 1 2 3 1 2 3 4] @7 light cyan\n"
-    "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan\n"
-    "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan\n"
+    "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @9 light cyan (装甲)\n"
+    "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @14 light cyan (装甲)\n"
+    "cboMData(2) [0 1 2 3 4 5 6 1 2] @8 light cyan (装甲)\n"
+    "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
+    "cboMData(4) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
+    "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
+    "cboMData(6) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
+    "cboMData(7) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
+    "cboMData(8) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
+    "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n"
+    "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n"
     "lstWeapon\n"
     "  Medium Laser/右腕\n"
     "  Long Range Missile20/右胴\n"
     "  Hatchet/右腕\n"
     "lblWeapon(0) shown \"弾薬：MG/左胴\"\n"
-    "cboWeapon(0) shown 0..100 @100 window background\n"
+    "cboWeapon(0) shown 0..100 @100 window background (残弾あり)\n"
     "lblWeapon(1) shown \"弾薬：LRM20/右胴\"\n"
-    "cboWeapon(1) shown [0 1 2 3 4 5 6 7 8 9 10 11 12] @12 window background\n"
+    "cboWeapon(1) shown [0 1 2 3 4 5 6 7 8 9 10 11 12] @12 window background (残弾あり)\n"
     "lblWeapon(2) hidden \"残弾\"\n"
     "cboWeapon(2) hidden [] @-1 window background\n"
     "lblWeapon(3) hidden \"残弾\"\n"
@@ -191,6 +191,9 @@ TEST(RecordSheet, ClearSheetRestoresTheBlankSheetButKeepsBinCaptionsAndColours) 
   blank.BinLabel(0).SetCaption(U"弾薬：MG/左胴");
   blank.BinLabel(1).SetCaption(U"弾薬：LRM20/右胴");
   blank.Counter(0).SetBackColor(colours::kRed);
+  // Each counter keeps the words of the colour it keeps.
+  blank.Counter(0).SetDescription(U"弾切れ");
+  blank.Counter(1).SetDescription(U"残弾あり");
   EXPECT_EQ(sheet.Dump(), blank.Dump());
 }
 
@@ -227,12 +230,14 @@ TEST(RecordSheet, ReselectThenAnotherMechLeavesNoTrace) {
   sheet.SelectMech(1);
   ShowMechSheet(sheet.Window());
 
-  // The only thing the first mech leaves is the caption of its hidden second bin.
+  // The only thing the first mech leaves is its hidden second bin's caption,
+  // and the words of the colour it left there.
   fresh.BinLabel(1).SetCaption(U"弾薬：LRM20/右胴");
+  fresh.Counter(1).SetDescription(U"残弾あり");
   EXPECT_EQ(sheet.Dump(), fresh.Dump());
   EXPECT_EQ(sheet.DumpBin(0),
             "lblWeapon(0) shown \"弾薬：AC10/右胴\"\n"
-            "cboWeapon(0) shown [0 1 2 3 4 5 6 7 8 9 10] @10 window background");
+            "cboWeapon(0) shown [0 1 2 3 4 5 6 7 8 9 10] @10 window background (残弾あり)");
   EXPECT_EQ(sheet.Field("txtMP(2)").GetText(), U"-1");
 }
 

@@ -35,9 +35,11 @@ TEST(SheetInvariants, SeeEveryKindOfDamageToABuiltSheet) {
   const Case cases[] = {
       {"an extra track entry", [](MemorySheet& s) { s.Track(3).AddItem(U"7"); }},
       {"a track in the wrong colour", [](MemorySheet& s) { s.Track(0).SetBackColor(colours::kRed); }},
+      {"a track described apart from its colour", [](MemorySheet& s) { s.Track(2).SetDescription(U"内部構造"); }},
       {"a track emptied and refilled short", [](MemorySheet& s) { s.Track(5).Clear(); s.Track(5).AddItem(U"0"); }},
       {"a counter entry out of order", [](MemorySheet& s) { s.Counter(1).AddItem(U"99"); }},
       {"a counter in the wrong colour", [](MemorySheet& s) { s.Counter(0).SetBackColor(colours::kRed); }},
+      {"a counter described apart from its colour", [](MemorySheet& s) { s.Counter(1).SetDescription(U"弾切れ"); }},
       {"a counter shown without its label", [](MemorySheet& s) { s.BinLabel(1).SetVisible(false); }},
       {"a hidden counter with entries", [](MemorySheet& s) { s.Counter(4).AddItem(U"0"); }},
       {"a bin shown after a hidden one", [](MemorySheet& s) { s.BinLabel(3).SetVisible(true); s.Counter(3).SetVisible(true); s.BinLabel(3).SetCaption(U"弾薬：MG/頭部"); s.Counter(3).AddItem(U"0"); s.Counter(3).SetListIndex(0); s.Counter(3).SetBackColor(colours::kRed); }},

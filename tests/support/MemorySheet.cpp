@@ -11,6 +11,11 @@
 namespace rk::test {
 namespace {
 
+// The description a screen reader hears, in brackets after the colour.
+std::string Described(const Control& control) {
+  return control.Description().empty() ? std::string() : " (" + ToUtf8(control.Description()) + ")";
+}
+
 std::string ColourName(Colour c) {
   switch (c) {
     case colours::kLightCyan: return "light cyan";
@@ -139,7 +144,7 @@ MemoryLabel& MemorySheet::Status() const { return Get<MemoryLabel>("lblStatus");
 std::string MemorySheet::DumpTrack(int facing) const {
   const MemoryDropDownList& track = Track(facing);
   return Indexed("cboMData", facing) + " " + Entries(track.Items()) + " @" +
-         std::to_string(track.ListIndex()) + " " + ColourName(track.BackColor());
+         std::to_string(track.ListIndex()) + " " + ColourName(track.BackColor()) + Described(track);
 }
 
 std::string MemorySheet::DumpBin(int bin) const {
@@ -149,7 +154,7 @@ std::string MemorySheet::DumpBin(int bin) const {
                     Quoted(label.Caption()) + "\n";
   out += Indexed("cboWeapon", bin) + (counter.Visible() ? " shown " : " hidden ") +
          Entries(counter.Items()) + " @" + std::to_string(counter.ListIndex()) + " " +
-         ColourName(counter.BackColor());
+         ColourName(counter.BackColor()) + Described(counter);
   return out;
 }
 

@@ -75,6 +75,7 @@ std::string CheckTrack(const SheetWindow& w, int t, const MechRecord* shown, boo
   if (!shown) {
     if (track.ListCount() != 0) return Where("cboMData", t) + " holds entries on a blank sheet";
     if (track.BackColor() != colours::kLightCyan) return Where("cboMData", t) + " is not light cyan on a blank sheet";
+    if (!track.Description().empty()) return Where("cboMData", t) + " describes a range on a blank sheet";
     return {};
   }
   const int s = shown->iStructure[FacingBodyLocation(t)];
@@ -87,14 +88,19 @@ std::string CheckTrack(const SheetWindow& w, int t, const MechRecord* shown, boo
   if (p < -1 || p >= count || (p == -1 && count != 0)) {
     return Where("cboMData", t) + " stands at position " + std::to_string(p);
   }
-  // The selection rule colours the track by the range of its position.
+  // The selection rule colours the track by the range of its position, and
+  // names the range in the same words for a screen reader.
   Colour colour = colours::kLightCyan;
+  Text range = p > 0 ? U"装甲" : U"";
   if (p == 0) {
     colour = colours::kRed;
+    range = U"破壊";
   } else if (p > 0 && ReadLeadingNumber(track.ItemText(p)) == p) {
     colour = colours::kLightYellow;
+    range = U"内部構造";
   }
   if (track.BackColor() != colour) return Where("cboMData", t) + " has the wrong colour for position " + std::to_string(p);
+  if (track.Description() != range) return Where("cboMData", t) + " describes another range than its colour shows";
   if (!allEntries) return {};
 
   // Structure "0".."s", then armour "1".."a". A structure count below zero
@@ -130,6 +136,12 @@ std::string CheckBins(const SheetWindow& w, const MechRecord* shown, bool allEnt
     }
     const Colour colour = p == 0 ? colours::kRed : colours::kWindowBackground;
     if (counter.BackColor() != colour) return Where("cboWeapon", i) + " has the wrong colour for position " + std::to_string(p);
+    // The words go with the colour; an empty counter the rule never coloured
+    // has none.
+    const Text words = p == 0 ? U"弾切れ" : U"残弾あり";
+    if (counter.Description() != words && !(p == -1 && counter.Description().empty())) {
+      return Where("cboWeapon", i) + " describes another state than its colour shows";
+    }
     if (!label.Caption().starts_with(U"弾薬：")) return Where("lblWeapon", i) + " is shown without an ammunition caption";
   }
   return {};

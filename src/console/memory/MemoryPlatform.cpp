@@ -2,6 +2,26 @@
 
 namespace rk {
 
+void MemoryScreen::Say(const Text& text) {
+  if (text.empty()) return;
+  if (!pending.empty()) pending += U' ';
+  for (char32_t c : text) {
+    if (c == U'\n') {
+      if (pending.empty() || pending.back() != U' ') pending += U' ';
+    } else if (c != U'\r') {
+      pending += c;
+    }
+  }
+}
+
+void MemoryScreen::EndOfAction() {
+  if (pending.empty()) return;
+  spoken.push_back(pending);
+  pending.clear();
+}
+
+bool MemoryAccessible::WindowShown() const { return screen_ && screen_->window && screen_->window->Shown(); }
+
 void MemoryDropDownList::Clear() {
   items_.clear();
   index_ = -1;
@@ -30,9 +50,10 @@ Text MemoryDropDownList::ItemText(int index) const {
 
 bool MemoryDropDownList::PlayerPick(int index) {
   if (!Reachable() || index < 0 || index >= ListCount()) return false;
+  TakeFocus();
   index_ = index;
   RaiseClick();
-  return true;
+  return Acted(true);
 }
 
 void MemoryListBox::Clear() {
@@ -52,19 +73,40 @@ Text MemoryListBox::List(int index) const {
 void MemoryListBox::SetList(int index, const Text& line) {
   if (index < 0 || index >= ListCount()) return;
   lines_[static_cast<std::size_t>(index)] = line;
+  if (index == index_ && HasFocus()) Speak(line);
 }
 
 bool MemoryListBox::PlayerDoubleClick(int index) {
   if (!Reachable() || index < 0 || index >= ListCount()) return false;
+  TakeFocus();
   index_ = index;
   RaiseDblClick();
-  return true;
+  return Acted(true);
 }
+
+bool MemoryListBox::PlayerPressReturn(int index) { return PlayerDoubleClick(index); }
 
 bool MemoryTextField::PlayerType(const Text& text) {
   if (!Reachable()) return false;
+  TakeFocus();
   SetText(GetText() + text);
+  return Acted(true);
+}
+
+bool MemoryTextField::PlayerFocus() {
+  if (!Visible()) return false;
+  TakeFocus();
   return true;
+}
+
+void MemoryLabel::SetCaption(const Text& caption) {
+  caption_ = caption;
+  if (Spec().spoken && WindowShown()) Speak(caption);
+}
+
+void MemoryPushButton::SetCaption(const Text& caption) {
+  caption_ = caption;
+  if (HasFocus()) Speak(caption);
 }
 
 bool MemoryCheckBox::PlayerClick() {
@@ -75,8 +117,9 @@ bool MemoryCheckBox::PlayerClick() {
 
 bool MemoryPushButton::PlayerClick() {
   if (!Reachable()) return false;
+  TakeFocus();
   RaiseClick();
-  return true;
+  return Acted(true);
 }
 
 void MemoryWindow::Show() {
@@ -88,6 +131,7 @@ void MemoryWindow::Show() {
 
 Window& MemoryPlatform::CreateWindow(const WindowSpec& spec) {
   window_ = std::make_unique<MemoryWindow>(spec);
+  screen_.window = window_.get();
   return *window_;
 }
 
@@ -95,6 +139,7 @@ template <typename T, typename S>
 T& MemoryPlatform::Keep(const S& spec) {
   auto control = std::make_unique<T>(spec);
   T& ref = *control;
+  ref.SetScreen(&screen_);
   byName_[spec.name] = control.get();
   controls_.push_back(std::move(control));
   return ref;

@@ -12,6 +12,22 @@
 
 namespace rk {
 
+class MemoryAccessible;
+class MemoryWindow;
+
+// The screen reader's side of the platform: which control has the keyboard
+// focus (the last one the player acted on) and what was spoken, in order:
+// all a player's action made heard as one text, its line breaks as spaces.
+struct MemoryScreen {
+  const MemoryAccessible* focused = nullptr;
+  const MemoryWindow* window = nullptr;
+  std::vector<Text> spoken;
+  Text pending;
+
+  void Say(const Text& text);
+  void EndOfAction();
+};
+
 // What a screen reader finds on a memory control.
 class MemoryAccessible {
  public:
@@ -21,10 +37,27 @@ class MemoryAccessible {
   // The tied label's current caption, else the name the layout gave it.
   Text AccessibleName() const { return tiedLabel_ ? tiedLabel_->Caption() : spec_.accessibleName; }
   void SetTiedLabel(const Label* label) { tiedLabel_ = label; }
+  void SetScreen(MemoryScreen* screen) { screen_ = screen; }
+  bool HasFocus() const { return screen_ && screen_->focused == this; }
+
+ protected:
+  void TakeFocus() {
+    if (screen_) screen_->focused = this;
+  }
+  void Speak(const Text& text) {
+    if (screen_) screen_->Say(text);
+  }
+  // Ends a player's action with `done` as its result.
+  bool Acted(bool done) {
+    if (screen_) screen_->EndOfAction();
+    return done;
+  }
+  bool WindowShown() const;
 
  private:
   ControlSpec spec_;
   const Label* tiedLabel_ = nullptr;
+  MemoryScreen* screen_ = nullptr;
 };
 
 // State every memory control shares.
@@ -43,6 +76,8 @@ class MemoryControl : public Base, public MemoryAccessible {
   Colour BackColor() const override { return back_; }
   void SetForeColor(Colour colour) override { fore_ = colour; }
   Colour ForeColor() const override { return fore_; }
+  void SetDescription(const Text& description) override { description_ = description; }
+  Text Description() const override { return description_; }
 
  protected:
   // The player reaches only controls that are enabled and shown.
@@ -53,6 +88,7 @@ class MemoryControl : public Base, public MemoryAccessible {
   bool enabled_;
   Colour back_;
   Colour fore_ = colours::kWindowText;
+  Text description_;
 };
 
 class MemoryDropDownList final : public MemoryControl<DropDownList> {
@@ -91,6 +127,9 @@ class MemoryListBox final : public MemoryControl<ListBox> {
   // The player double-clicks line `index`: it becomes the selected line and
   // DblClick is raised. Returns false when there is no such line to click.
   bool PlayerDoubleClick(int index);
+  // The player moves to line `index` with the arrow keys and presses Return:
+  // the same as a double-click on it.
+  bool PlayerPressReturn(int index);
 
  private:
   std::vector<Text> lines_;
@@ -103,6 +142,9 @@ class MemoryTextField final : public MemoryControl<TextField> {
   void SetText(const Text& text) override { text_ = text; }
   Text GetText() const override { return text_; }
   bool PlayerType(const Text& text);
+  // The player tabs to the field; a disabled one takes the focus too, to be
+  // read. False when it is hidden.
+  bool PlayerFocus();
 
  private:
   Text text_;
@@ -111,7 +153,7 @@ class MemoryTextField final : public MemoryControl<TextField> {
 class MemoryLabel final : public MemoryControl<Label> {
  public:
   explicit MemoryLabel(const ControlSpec& spec) : MemoryControl(spec), caption_(spec.caption) {}
-  void SetCaption(const Text& caption) override { caption_ = caption; }
+  void SetCaption(const Text& caption) override;
   Text Caption() const override { return caption_; }
 
  private:
@@ -133,7 +175,7 @@ class MemoryCheckBox final : public MemoryControl<CheckBox> {
 class MemoryPushButton final : public MemoryControl<PushButton> {
  public:
   explicit MemoryPushButton(const ControlSpec& spec) : MemoryControl(spec), caption_(spec.caption) {}
-  void SetCaption(const Text& caption) override { caption_ = caption; }
+  void SetCaption(const Text& caption) override;
   Text Caption() const override { return caption_; }
   bool PlayerClick();
 
@@ -200,6 +242,9 @@ class MemoryPlatform final : public Platform {
   }
   MemoryWindow* GetWindow() const { return window_.get(); }
   const std::vector<Text>& Messages() const { return messages_; }
+  // What a screen reader has spoken beyond the focused control, in order.
+  const std::vector<Text>& Spoken() const { return screen_.spoken; }
+  const MemoryAccessible* Focused() const { return screen_.focused; }
   const std::vector<Control*>& TabOrder() const { return tabOrder_; }
 
  private:
@@ -211,6 +256,7 @@ class MemoryPlatform final : public Platform {
   std::map<std::string, Control*> byName_;
   std::vector<Control*> tabOrder_;
   std::vector<Text> messages_;
+  MemoryScreen screen_;
 };
 
 }  // namespace rk

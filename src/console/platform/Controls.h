@@ -11,7 +11,19 @@
 //  - a list box raises DblClick for the line the pointer is on, which is then
 //    the selected line;
 //  - the player cannot change a disabled or hidden control; changes the
-//    program makes to check boxes, text fields and labels raise nothing.
+//    program makes to check boxes, text fields and labels raise nothing;
+//  - Return on the current line of a list box (the one the arrow keys moved
+//    to) selects it and raises DblClick, as a double-click on it would; no
+//    other key changes a line.
+// What a screen reader hears, the same on every implementation:
+//  - every control offers its name, its value and its description;
+//  - a disabled text field still takes the keyboard focus, read-only, so its
+//    number can be heard; the player still cannot change it;
+//  - a push button that has the keyboard focus speaks its new caption;
+//  - a list box that has the keyboard focus speaks its selected line when
+//    that line is replaced;
+//  - a label laid out as spoken (ControlSpec::spoken) speaks every caption it
+//    is given while the window is shown.
 
 #include <functional>
 #include <vector>
@@ -36,6 +48,11 @@ class Control {
   virtual Colour BackColor() const = 0;
   virtual void SetForeColor(Colour colour) = 0;
   virtual Colour ForeColor() const = 0;
+  // What a screen reader says of the control after its name and value; the
+  // sheet sets it from the same rule as the colour it stands for. Empty for
+  // none.
+  virtual void SetDescription(const Text& description) = 0;
+  virtual Text Description() const = 0;
 };
 
 // A drop-down list without typing.

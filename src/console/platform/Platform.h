@@ -45,6 +45,9 @@ struct ControlSpec {
   bool enabled = true;
   // Spoken name for a screen reader where no label is tied to the control.
   Text accessibleName;
+  // A label whose every new caption a screen reader speaks when it is set,
+  // as a live region would.
+  bool spoken = false;
 };
 
 // A line from (x1, y1) to (x2, y2), in twips of the window's client area.

@@ -70,6 +70,13 @@ class QtControl : public Base, public QtWidgetHolder {
   }
   Colour ForeColor() const override { return fore_; }
 
+  void SetDescription(const Text& description) override {
+    if (description == description_) return;
+    description_ = description;
+    widget_->setAccessibleDescription(ToQString(description));
+  }
+  Text Description() const override { return description_; }
+
  protected:
   // Shows the stored colours. By default through the palette, in every colour
   // group so that a disabled control keeps them; only colours the program
@@ -105,6 +112,7 @@ class QtControl : public Base, public QtWidgetHolder {
   Colour fore_;
   bool backGiven_;
   bool foreGiven_ = false;
+  Text description_;
 };
 
 }  // namespace rk

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "console/qt/QtTextLine.h"
+#include "console/qt/QtWindowAccessible.h"
 
 namespace rk {
 namespace {
@@ -132,7 +133,14 @@ QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
   // field, so the text is lifted to stand in the middle.
   edit_->setTextMargins(-1, -3, -1, 1);
   edit_->setText(ToQString(spec.caption));
+  SetEnabled(spec.enabled);
   PaintColours();
+}
+
+void QtTextField::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  edit_->setEnabled(true);
+  edit_->setReadOnly(!enabled);
 }
 
 void QtTextField::SetText(const Text& text) {
@@ -155,7 +163,8 @@ void QtTextField::PaintColours() {
 
 QtLabel::QtLabel(QWidget* parent, const ControlSpec& spec)
     : QtControl(new RowLabel(parent), spec, kButtonFace, colours::kWindowText),
-      label_(static_cast<QLabel*>(Widget())) {
+      label_(static_cast<QLabel*>(Widget())),
+      spoken_(spec.spoken) {
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label_->setWordWrap(false);
@@ -167,6 +176,7 @@ void QtLabel::SetCaption(const Text& caption) {
   caption_ = caption;
   label_->setText(ToDisplayLines(caption));
   SpeakCaption();
+  if (spoken_) Announce(label_, ToDisplayLines(caption));
 }
 
 void QtLabel::Tie(QWidget* control) {
@@ -205,6 +215,7 @@ QtPushButton::QtPushButton(QWidget* parent, const ControlSpec& spec)
 void QtPushButton::SetCaption(const Text& caption) {
   caption_ = caption;
   button_->setText(WithoutMnemonics(caption));
+  if (button_->hasFocus()) Announce(button_, ToDisplayLines(caption));
 }
 
 void QtPushButton::PaintColours() {

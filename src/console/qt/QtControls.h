@@ -19,12 +19,17 @@ class QtTextField final : public QtControl<TextField> {
   QtTextField(QWidget* parent, const ControlSpec& spec);
   void SetText(const Text& text) override;
   Text GetText() const override;
+  // Disabled, the field turns read-only but keeps the keyboard focus, so that
+  // a screen reader can still read its number.
+  void SetEnabled(bool enabled) override;
+  bool Enabled() const override { return enabled_; }
 
  protected:
   void PaintColours() override;
 
  private:
   QLineEdit* edit_;
+  bool enabled_ = true;
 };
 
 // Shows its caption as plain text, never as markup, and keeps the caption as
@@ -44,6 +49,7 @@ class QtLabel final : public QtControl<Label> {
   QLabel* label_;
   Text caption_;
   std::vector<QPointer<QWidget>> tied_;
+  bool spoken_;
 };
 
 class QtCheckBox final : public QtControl<CheckBox> {

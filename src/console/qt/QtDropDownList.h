@@ -3,6 +3,8 @@
 
 #include <QComboBox>
 
+class QAccessibleInterface;
+
 #include "console/qt/QtControl.h"
 
 namespace rk {
@@ -19,6 +21,10 @@ class QtDropDownList final : public QtControl<DropDownList> {
   void SetListIndex(int index) override;
   Text SelectedText() const override;
   Text ItemText(int index) const override;
+
+  // The screen reader's view of a drop-down list made here; nullptr for any
+  // other object.
+  static QAccessibleInterface* AccessibleFor(QObject* object);
 
  protected:
   void PaintColours() override;

@@ -1,10 +1,13 @@
 #include "console/qt/QtListBox.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
 #include "console/qt/QtTextLine.h"
+#include "console/qt/QtWindowAccessible.h"
 
 namespace rk {
 namespace {
@@ -45,10 +48,62 @@ class FixedLineDelegate final : public QStyledItemDelegate {
   }
 };
 
+// A line tells a screen reader where it stands, "12 行中 2 行目": the slot
+// lines' own numbers count slots, not lines, and the screen reader would
+// not say where a line stands unless asked.
+class CountedLine final : public QListWidgetItem {
+ public:
+  explicit CountedLine(const QString& text) : QListWidgetItem(text) {}
+  QVariant data(int role) const override {
+    if (role != Qt::AccessibleDescriptionRole || !listWidget()) return QListWidgetItem::data(role);
+    return QStringLiteral("%1 行中 %2 行目").arg(listWidget()->count()).arg(listWidget()->row(this) + 1);
+  }
+};
+
+// Return and keypad Enter on the current line act as a double-click on it;
+// on taking the focus, the current line is what a screen reader speaks.
+class KeyedListWidget final : public QListWidget {
+ public:
+  KeyedListWidget(QWidget* parent, std::function<void(QListWidgetItem*)> onReturn)
+      : QListWidget(parent), onReturn_(std::move(onReturn)) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || (event->modifiers() & ~Qt::KeypadModifier).toInt() != 0) {
+      QListWidget::keyPressEvent(event);
+      return;
+    }
+    if (QListWidgetItem* line = currentItem()) onReturn_(line);
+    event->accept();
+  }
+
+  void focusInEvent(QFocusEvent* event) override {
+    QListWidget::focusInEvent(event);
+    // The toolkit tells of the list before its current line, so a screen
+    // reader stays on the list; tell of the line once the focus has settled.
+    if (!QAccessible::isActive()) return;
+    QPointer<QListWidget> self = this;
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+          if (!self || !self->hasFocus() || !self->currentIndex().isValid()) return;
+          QAccessibleEvent focus(self, QAccessible::Focus);
+          focus.setChild(self->currentRow());
+          QAccessible::updateAccessibility(&focus);
+        },
+        Qt::QueuedConnection);
+  }
+
+ private:
+  std::function<void(QListWidgetItem*)> onReturn_;
+};
+
 }  // namespace
 
 QtListBox::QtListBox(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QListWidget(parent), spec, colours::kWindowBackground, colours::kWindowText),
+    : QtControl(new KeyedListWidget(parent, [this](QListWidgetItem* line) { ActOn(line); }), spec,
+                colours::kWindowBackground, colours::kWindowText),
       list_(static_cast<QListWidget*>(Widget())) {
   list_->setFont(ListLineFont());
   list_->setItemDelegate(new FixedLineDelegate(list_));
@@ -66,15 +121,17 @@ QtListBox::QtListBox(QWidget* parent, const ControlSpec& spec)
   list_->setSpacing(0);
   // The line under the pointer is already selected by the press before the
   // double click arrives; select it anyway in case the press went elsewhere.
-  QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this](QListWidgetItem* item) {
-    list_->setCurrentItem(item);
-    RaiseDblClick();
-  });
+  QObject::connect(list_, &QListWidget::itemDoubleClicked, list_, [this](QListWidgetItem* item) { ActOn(item); });
+}
+
+void QtListBox::ActOn(QListWidgetItem* line) {
+  list_->setCurrentItem(line);
+  RaiseDblClick();
 }
 
 void QtListBox::Clear() { list_->clear(); }
 
-void QtListBox::AddItem(const Text& line) { list_->addItem(ToQString(line)); }
+void QtListBox::AddItem(const Text& line) { list_->addItem(new CountedLine(ToQString(line))); }
 
 int QtListBox::ListCount() const { return list_->count(); }
 
@@ -86,6 +143,7 @@ Text QtListBox::List(int index) const {
 void QtListBox::SetList(int index, const Text& line) {
   if (index < 0 || index >= list_->count()) return;
   list_->item(index)->setText(ToQString(line));
+  if (index == ListIndex() && list_->hasFocus()) Announce(list_, ToQString(line));
 }
 
 int QtListBox::ListIndex() const {

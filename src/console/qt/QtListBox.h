@@ -22,6 +22,9 @@ class QtListBox final : public QtControl<ListBox> {
   int ListIndex() const override;
 
  private:
+  // What a double-click on the line, or Return on it, does.
+  void ActOn(QListWidgetItem* line);
+
   QListWidget* list_;
 };
 

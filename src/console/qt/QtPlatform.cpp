@@ -1,5 +1,6 @@
 #include "console/qt/QtPlatform.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QStyleFactory>
 
@@ -8,14 +9,27 @@
 #include "console/qt/QtListBox.h"
 #include "console/qt/QtMessageBox.h"
 #include "console/qt/QtWindow.h"
+#include "console/qt/QtWindowAccessible.h"
 
 namespace rk {
+namespace {
+
+// The screen reader's view of the program's own widgets; every other widget
+// keeps the toolkit's.
+QAccessibleInterface* AccessibleOf(const QString&, QObject* object) {
+  if (QtWindow::IsWindowWidget(object)) return MakeWindowAccessible(static_cast<QWidget*>(object));
+  return QtDropDownList::AccessibleFor(object);
+}
+
+}  // namespace
 
 QtPlatform::QtPlatform() {
   // One style on every desktop, so that the window looks as laid out.
   if (QApplication::style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
     if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(fusion);
   }
+  static const bool factoryInstalled = (QAccessible::installFactory(&AccessibleOf), true);
+  (void)factoryInstalled;
   window_ = std::make_unique<QtWindow>();
 }
 

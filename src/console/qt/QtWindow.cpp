@@ -29,6 +29,8 @@ class QtWindow::Surface final : public QWidget {
 
 QtWindow::QtWindow() : widget_(new Surface(*this)) { widget_->setFont(WindowFont()); }
 
+bool QtWindow::IsWindowWidget(const QObject* object) { return dynamic_cast<const Surface*>(object) != nullptr; }
+
 QtWindow::~QtWindow() { delete widget_; }
 
 void QtWindow::Apply(const WindowSpec& spec) {

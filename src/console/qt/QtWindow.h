@@ -23,6 +23,8 @@ class QtWindow final : public Window {
   bool Unloaded() const override { return unloaded_; }
 
   QWidget* Widget() const { return widget_; }
+  // Whether `object` is the widget of a QtWindow.
+  static bool IsWindowWidget(const QObject* object);
 
  private:
   class Surface;

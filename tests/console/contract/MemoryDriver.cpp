@@ -13,6 +13,9 @@ class MemoryDriver final : public PlayerDriver {
   void DoubleClick(ListBox& list, int index) override {
     dynamic_cast<MemoryListBox&>(list).PlayerDoubleClick(index);
   }
+  void PressReturn(ListBox& list, int index) override {
+    dynamic_cast<MemoryListBox&>(list).PlayerPressReturn(index);
+  }
   void Click(CheckBox& box) override { dynamic_cast<MemoryCheckBox&>(box).PlayerClick(); }
   void Click(PushButton& button) override { dynamic_cast<MemoryPushButton&>(button).PlayerClick(); }
   void Type(TextField& field, const std::string& keys) override {
@@ -21,6 +24,9 @@ class MemoryDriver final : public PlayerDriver {
   Text SpokenName(Control& control) override {
     return dynamic_cast<MemoryAccessible&>(control).AccessibleName();
   }
+  Text SpokenDescription(Control& control) override { return control.Description(); }
+  bool ScreenReaderListens() override { return true; }
+  std::vector<Text> Announced() override { return platform_.Spoken(); }
   std::vector<Text> StopMessagesSeen() override { return platform_.Messages(); }
 
  private:

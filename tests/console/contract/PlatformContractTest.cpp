@@ -35,7 +35,7 @@ class PlatformContract : public ::testing::TestWithParam<NamedDriver> {
     window.caption = FromUtf8("Stompfield Rivetkeeper Ver.1.04");
     window.clientWidth = 9630;
     window.clientHeight = 9510;
-    platform().CreateWindow(window);
+    window_ = &platform().CreateWindow(window);
   }
 
   Platform& platform() { return driver_->GetPlatform(); }
@@ -53,7 +53,16 @@ class PlatformContract : public ::testing::TestWithParam<NamedDriver> {
     return box;
   }
 
+  // What was announced, one event's texts at a time, their lines joined as
+  // speech joins them.
+  std::vector<std::string> JoinedAnnouncements() {
+    std::vector<std::string> said;
+    for (const Text& text : player().Announced()) said.push_back(ToUtf8(text));
+    return said;
+  }
+
   std::unique_ptr<PlayerDriver> driver_;
+  Window* window_ = nullptr;
 };
 
 TEST_P(PlatformContract, EmptyingAndAppendingRaiseNothingAndSelectNothing) {
@@ -116,19 +125,70 @@ TEST_P(PlatformContract, PlayersPickRaisesClickEvenForTheSelectedEntry) {
   EXPECT_EQ(list.SelectedText(), FromUtf8("0"));
 }
 
-TEST_P(PlatformContract, DoubleClickSelectsTheLineAndReachesTheGroupHandlerWithItsIndex) {
-  std::vector<ListBox*> group{&MakeListBox("lstBody(0)", 120, {"1：頭", "2：センサー", "3：操縦席"}),
-                              &MakeListBox("lstBody(1)", 1800, {"1：エンジン", "2：エンジン", "3：ジャイロ"})};
-  std::vector<std::pair<int, int>> seen;  // index of the list, its selected line
-  for (int i = 0; i < 2; ++i) {
-    group[static_cast<std::size_t>(i)]->OnDblClick(
-        [&, i] { seen.emplace_back(i, group[static_cast<std::size_t>(i)]->ListIndex()); });
+// A double-click on a line and Return on it are the same to the program.
+TEST_P(PlatformContract, DoubleClickOrReturnSelectsTheLineAndReachesTheGroupHandlerWithItsIndex) {
+  using Action = void (PlayerDriver::*)(ListBox&, int);
+  for (const Action action : {&PlayerDriver::DoubleClick, &PlayerDriver::PressReturn}) {
+    SCOPED_TRACE(action == &PlayerDriver::DoubleClick ? "double-click" : "Return");
+    const int left = action == &PlayerDriver::DoubleClick ? 120 : 3480;
+    std::vector<ListBox*> group{&MakeListBox("lstBody(0)", left, {"1：頭", "2：センサー", "3：操縦席"}),
+                                &MakeListBox("lstBody(1)", left + 1680, {"1：エンジン", "2：エンジン", "3：ジャイロ"})};
+    std::vector<std::pair<int, int>> seen;  // index of the list, its selected line
+    for (int i = 0; i < 2; ++i) {
+      group[static_cast<std::size_t>(i)]->OnDblClick(
+          [&, i] { seen.emplace_back(i, group[static_cast<std::size_t>(i)]->ListIndex()); });
+    }
+    (player().*action)(*group[1], 2);
+    (player().*action)(*group[0], 1);
+    EXPECT_THAT(seen, ElementsAre(std::pair{1, 2}, std::pair{0, 1}));
+    EXPECT_EQ(group[0]->ListIndex(), 1);
+    EXPECT_EQ(group[1]->ListIndex(), 2);
   }
-  player().DoubleClick(*group[1], 2);
-  player().DoubleClick(*group[0], 1);
-  EXPECT_THAT(seen, ElementsAre(std::pair{1, 2}, std::pair{0, 1}));
-  EXPECT_EQ(group[0]->ListIndex(), 1);
-  EXPECT_EQ(group[1]->ListIndex(), 2);
+}
+
+TEST_P(PlatformContract, DescriptionIsWhatAScreenReaderFindsAfterTheValue) {
+  DropDownList& track = MakeList("cboMData(1)", 120, {"0", "1", "2"});
+  ListBox& slots = MakeListBox("lstBody(1)", 1800, {"1-1：エンジン"});
+  TextField& field = platform().CreateTextField(Place("txtWeight", 1200, 600, 375, 270));
+  for (Control* control : std::vector<Control*>{&track, &slots, &field}) {
+    EXPECT_EQ(control->Description(), Text{});
+    control->SetDescription(FromUtf8("内部構造"));
+    EXPECT_EQ(control->Description(), FromUtf8("内部構造"));
+    EXPECT_EQ(player().SpokenDescription(*control), FromUtf8("内部構造"));
+    control->SetDescription({});
+    EXPECT_EQ(player().SpokenDescription(*control), Text{});
+  }
+}
+
+TEST_P(PlatformContract, ScreenReaderHearsTheChangesWhereThePlayerIs) {
+  if (!player().ScreenReaderListens()) GTEST_SKIP() << "no screen reader listens here";
+  ControlSpec statusSpec = Place("lblStatus", 6360, 8160, 3255, 735);
+  statusSpec.spoken = true;
+  Label& status = platform().CreateLabel(statusSpec);
+  Label& quiet = platform().CreateLabel(Place("lblWeapon(0)", 840, 7200, 2055, 255));
+  ControlSpec buttonSpec = Place("cmdSelect", 7680, 120, 855, 375);
+  buttonSpec.caption = FromUtf8("選択");
+  PushButton& button = platform().CreatePushButton(buttonSpec);
+  PushButton& other = platform().CreatePushButton(Place("cmdEnd", 8640, 120, 855, 375));
+  ListBox& slots = MakeListBox("lstBody(0)", 1800, {"1：生命維持装置", "2：センサー", "3：操縦席"});
+  window_->Show();
+
+  // The button the player pressed speaks its new caption; another does not.
+  button.OnClick([&] {
+    button.SetCaption(FromUtf8("再選択"));
+    other.SetCaption(FromUtf8("終了"));
+  });
+  player().Click(button);
+  // The line the player is on is spoken when it is replaced; another is not;
+  // a spoken label speaks every caption, a plain one none.
+  slots.OnDblClick([&] {
+    slots.SetList(0, FromUtf8("1：致命的命中"));
+    slots.SetList(slots.ListIndex(), FromUtf8("2：致命的命中"));
+    status.SetCaption(FromUtf8("エンジン正常\r\nジャイロ正常\r\n射撃修正＋2"));
+    quiet.SetCaption(FromUtf8("弾薬：LRM20/右胴"));
+  });
+  player().PressReturn(slots, 1);
+  EXPECT_THAT(JoinedAnnouncements(), ElementsAre("再選択", "2：致命的命中 エンジン正常 ジャイロ正常 射撃修正＋2"));
 }
 
 TEST_P(PlatformContract, ReplacingALineKeepsItsPlace) {

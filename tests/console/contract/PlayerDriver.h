@@ -20,12 +20,19 @@ class PlayerDriver {
   // reach it changes nothing.
   virtual void Pick(DropDownList& list, int index) = 0;
   virtual void DoubleClick(ListBox& list, int index) = 0;
+  // Moves to the line with the arrow keys and presses Return.
+  virtual void PressReturn(ListBox& list, int index) = 0;
   virtual void Click(CheckBox& box) = 0;
   virtual void Click(PushButton& button) = 0;
   virtual void Type(TextField& field, const std::string& keys) = 0;
 
   // What a screen reader speaks for the control.
   virtual Text SpokenName(Control& control) = 0;
+  virtual Text SpokenDescription(Control& control) = 0;
+  // Whether a screen reader listens; only then are changes spoken.
+  virtual bool ScreenReaderListens() = 0;
+  // What a screen reader has spoken so far beyond the control it is on.
+  virtual std::vector<Text> Announced() = 0;
   // Texts of the stop messages the player has seen and closed so far.
   virtual std::vector<Text> StopMessagesSeen() = 0;
 };

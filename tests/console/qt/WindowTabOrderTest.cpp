@@ -1,10 +1,12 @@
 // The Tab key on the real window walks the laid-out focus order, past the
-// controls that are disabled or hidden at the time.
+// controls that are disabled or hidden at the time; a disabled number field
+// is still reached, read-only, so that its number can be heard.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 #include <algorithm>
@@ -28,12 +30,14 @@ class WindowTabOrderTest : public WindowFixture {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_));
   }
 
-  // The laid-out order without the controls the sheet has disabled or hidden.
+  // The laid-out order without the controls the sheet has hidden or, but for
+  // the number fields, disabled.
   std::vector<std::string> Reachable() const {
     std::vector<std::string> names;
     for (const char* name : TabOrderLayout()) {
       const Control* control = form_.Find(name);
-      if (control && control->Enabled() && control->Visible()) names.emplace_back(name);
+      const bool readable = FindControlRow(name)->kind == ControlKind::TextField;
+      if (control && (control->Enabled() || readable) && control->Visible()) names.emplace_back(name);
     }
     return names;
   }
@@ -73,16 +77,24 @@ TEST_F(WindowTabOrderTest, AtStartTheBinsAreSkipped) {
   ExpectOneRoundFrom("cboCode");
 }
 
-TEST_F(WindowTabOrderTest, WhileLockedTheSelectorsAndNumberFieldsAreSkipped) {
+TEST_F(WindowTabOrderTest, WhileLockedTheSelectorsAreSkippedAndTheNumbersReadOnly) {
   Press("cmdSelect");  // the first mech: two bins
   ASSERT_TRUE(Widget<QLabel>("lblWeapon(1)")->isVisible());
   const std::vector<std::string> reachable = Reachable();
   EXPECT_THAT(reachable, Contains("cboWeapon(1)"));
   EXPECT_THAT(reachable, Not(Contains("cboWeapon(2)")));
   EXPECT_THAT(reachable, Not(Contains("cboCode")));
-  EXPECT_THAT(reachable, Not(Contains("txtMP(0)")));
-  EXPECT_THAT(reachable, Not(Contains("txtWeight")));
+  EXPECT_THAT(reachable, Contains("txtMP(0)"));
+  EXPECT_THAT(reachable, Contains("txtWeight"));
   ExpectOneRoundFrom("cmdSelect");
+
+  // Reached, a locked field reads its number and takes no typing.
+  QLineEdit* weight = Widget<QLineEdit>("txtWeight");
+  weight->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(weight, "99");
+  QTest::keyClick(weight, Qt::Key_Backspace);
+  EXPECT_EQ(weight->text(), "20");
+  EXPECT_TRUE(weight->isReadOnly());
 }
 
 }  // namespace
