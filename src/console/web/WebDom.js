@@ -57,6 +57,18 @@ var RkDomLibrary = {
       }
     },
 
+    // Where a field's text is wider than the field, its start shows. Setting
+    // the scroll lays the page out, so the fields that one event filled are
+    // scrolled together once it has been handled: one layout, not one a field.
+    unscrolled: [],
+    scrollToStart: function (element) {
+      if (RK.unscrolled.push(element) > 1) return;
+      queueMicrotask(function () {
+        var fields = RK.unscrolled.splice(0);
+        for (var i = 0; i < fields.length; ++i) fields[i].scrollLeft = 0;
+      });
+    },
+
     stage: function () {
       return document.getElementById('rk-stage') || document.body;
     },
@@ -379,8 +391,7 @@ var RkDomLibrary = {
     var text = RK.text(ptr, length);
     if (element.tagName === 'INPUT') {
       element.value = text;
-      // Where the text is wider than the field, its start shows.
-      element.scrollLeft = 0;
+      RK.scrollToStart(element);
     } else {
       element.textContent = RK.shownLines(text);
     }
