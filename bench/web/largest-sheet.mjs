@@ -2,7 +2,9 @@
 // the longest task and frame gap of each; the memory it holds; and the
 // freeze when the player opens its longest lists with the mouse, or walks
 // through every list with Tab.
-import { clickToPainted, idle, mainThreadFreeze, pageMemory, pickEntry, watchMainThread } from './page-timing.mjs';
+import {
+  clickToPainted, idle, mainThreadFreeze, pageMemory, pickEntry, shownEntry, watchMainThread,
+} from './page-timing.mjs';
 
 // Time enough after an action for every task it started to have ended.
 const kSettle = 1000;
@@ -11,11 +13,6 @@ const longLists = [
   ...Array.from({ length: 11 }, (_, k) => `cboMData(${k})`),
   ...Array.from({ length: 6 }, (_, k) => `cboWeapon(${k})`),
 ];
-
-const shownText = (page, id) => page.evaluate((id) => {
-  const select = document.getElementById(id);
-  return select.selectedIndex < 0 ? null : select.options[select.selectedIndex].text;
-}, id);
 
 async function timedClick(page, id) {
   await watchMainThread(page);
@@ -34,7 +31,7 @@ export async function measureBuild(page, rounds) {
     // The last entry of every track is its full armour, of every bin its
     // full load.
     for (const id of longLists) {
-      const text = await shownText(page, id);
+      const text = await shownEntry(page, id);
       if (text !== '32767') throw new Error(`${id} shows ${text}, not the largest sheet's 32767`);
     }
     memory = await pageMemory(page);

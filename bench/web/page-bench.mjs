@@ -14,6 +14,7 @@ import { largestCounterEntries, largestRoster, largestTrackEntries } from './lar
 import { measurePageReady } from './page-ready.mjs';
 import { measureRosterSelect } from './roster-select.mjs';
 import { measureBuild, measureOpen, measureTabWalk } from './largest-sheet.mjs';
+import { listedEntries } from './page-timing.mjs';
 
 const rounds = Number(process.argv[2] || 5);
 const kReadyGoal = 300;
@@ -50,7 +51,7 @@ async function benchRoster(browser) {
 
     const page = await openSheetPage(browser, server.url);
     const { select, reselect } = await measureRosterSelect(page, ready.mechs, rounds);
-    const names = await page.evaluate(() => [...document.getElementById('cboName').options].map((o) => o.text));
+    const names = await listedEntries(page, 'cboName');
     const slow = slowest(select);
     const slowBack = slowest(reselect);
     console.log(`"選択" to painted, ${ready.mechs} mechs, ${rounds} rounds each:`);

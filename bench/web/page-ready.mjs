@@ -4,6 +4,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { sourceDir } from '../../tests/web/support/build.mjs';
+import { listedEntries } from './page-timing.mjs';
 
 export function rosterLines() {
   const text = readFileSync(join(sourceDir, 'data', 'KOVA.txt'), 'latin1');
@@ -13,11 +14,11 @@ export function rosterLines() {
 async function readyTime(page, url, reload) {
   if (reload) await page.reload(); else await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-  return page.evaluate(() => ({
-    ready: performance.getEntriesByName('rk-ready')[0].startTime,
-    codes: document.getElementById('cboCode').options.length,
-    names: document.getElementById('cboName').options.length,
-  }));
+  const ready = await page.evaluate(() => performance.getEntriesByName('rk-ready')[0].startTime);
+  // A closed list holds only its selected entry: each selector is taken in
+  // hand to count the mechs it lists.
+  return { ready, codes: (await listedEntries(page, 'cboCode')).length,
+           names: (await listedEntries(page, 'cboName')).length };
 }
 
 export async function measurePageReady(browser, url, samples) {

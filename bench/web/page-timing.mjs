@@ -17,16 +17,35 @@ export function clickToPainted(page, id) {
   }), id);
 }
 
-// Picks entry `index` of a drop-down list as its own 'change' event tells
-// the page, as the player's choice from the open list does.
+// Picks option `index` of a drop-down list as the player does with the
+// keyboard: the list takes the focus, the option is chosen and its 'change'
+// event tells the page, and the focus leaves again.
 export function pickEntry(page, id, index) {
   return page.evaluate((id, index) => {
     const select = document.getElementById(id);
+    select.focus();
     select.selectedIndex = index;
     select.dispatchEvent(new Event('change'));
-    return select.selectedIndex === index;
+    const picked = select.selectedIndex === index;
+    select.blur();
+    return picked;
   }, id, index);
 }
+
+// A list's entries as the player sees them with the list in hand, and the
+// entry it shows.
+export const listedEntries = (page, id) => page.evaluate((id) => {
+  const select = document.getElementById(id);
+  select.focus();
+  const texts = [...select.options].map((option) => option.text);
+  select.blur();
+  return texts;
+}, id);
+
+export const shownEntry = (page, id) => page.evaluate((id) => {
+  const select = document.getElementById(id);
+  return select.selectedIndex < 0 ? null : select.options[select.selectedIndex].text;
+}, id);
 
 // Long tasks (50 ms and more) and the gaps between frames, from now on.
 export function watchMainThread(page) {

@@ -11,12 +11,6 @@ namespace {
 
 constexpr Colour kButtonFace = 0x8000000F;  // system colour 15
 
-// Lists up to this long keep every entry in their element; longer ones, such
-// as a track of a 16-bit structure value, get them only while in the
-// player's hands (a select of 32768 options takes a good part of a second
-// to build and lay out).
-constexpr std::size_t kAlwaysFilledEntries = 512;
-
 // Calls `send` with the UTF-8 bytes of `text`.
 template <typename Send>
 void WithUtf8(const Text& text, Send send) {
@@ -117,8 +111,12 @@ Text WebDropDownList::ItemText(int index) const {
 
 bool WebDropDownList::Whole() const { return shown_.size() == items_.size(); }
 
+// A closed list shows its selected entry only; the entries come when the
+// player takes it. Every option costs the browser style and layout each
+// time the sheet is built or cleared, a few milliseconds for a roster mech's
+// tracks, and a select of 32768 takes seconds.
 void WebDropDownList::Show() {
-  if (engaged_ || items_.size() <= kAlwaysFilledEntries) {
+  if (engaged_) {
     Fill();
     return;
   }
@@ -151,10 +149,8 @@ void WebDropDownList::OnDomEvent(int event, int arg) {
       break;
     case kEventRelease:
       engaged_ = false;
-      if (items_.size() > kAlwaysFilledEntries) {
-        filled_ = false;
-        Show();
-      }
+      filled_ = false;
+      Show();
       break;
     case kEventPick:
       // A pick raises Click even when the entry was already selected.

@@ -75,9 +75,9 @@ class WebDropDownList final : public WebControl<DropDownList> {
 
   std::vector<Text> items_;
   int index_ = -1;
-  // The entry each of the element's options stands for. While filled, the
-  // element holds the list's shown entries (ShownEntries); a long list is
-  // filled only while the player has it, so that a sheet builds at once.
+  // The entry each of the element's options stands for. While the player
+  // has the list, the element is filled with its shown entries
+  // (ShownEntries); otherwise it holds the selected entry alone.
   std::vector<int> shown_;
   bool filled_ = false;
   bool engaged_ = false;
