@@ -3,7 +3,9 @@
 // goal's verdict; exits 1 when a goal is missed. Not a test: the figures
 // depend on the machine.
 //
-//   node bench/web/page-bench.mjs [rounds]     (after make web)
+//   make web-bench                              (five rounds)
+//   node bench/web/page-bench.mjs [rounds]      (after make web; RK_WEB_BUILD
+//                                                names another web build)
 import { join } from 'node:path';
 import { cpus } from 'node:os';
 import { launchBrowser } from '../../tests/web/support/browser.mjs';
