@@ -448,11 +448,24 @@ var RkDomLibrary = {
     element.selectedIndex = index;
   },
 
+  // A closed list's one option is kept and given the new text: building a
+  // sheet shows an entry on each list several times over, and every option
+  // taken out or put in makes the browser restyle the list.
   rk_dom_select_show: function (handle, ptr, length, index) {
     var element = RK.elements[handle];
-    element.textContent = '';
-    if (index >= 0) element.appendChild(new Option(RK.text(ptr, length)));
-    element.selectedIndex = index >= 0 ? 0 : -1;
+    if (index < 0) {
+      if (element.options.length) element.textContent = '';
+      element.selectedIndex = -1;
+      return;
+    }
+    var text = RK.text(ptr, length);
+    if (element.options.length !== 1) {
+      element.textContent = '';
+      element.appendChild(new Option(text));
+    } else if (element.options[0].text !== text) {
+      element.options[0].text = text;
+    }
+    element.selectedIndex = 0;
   },
 
   rk_dom_select_index: function (handle, index) {
