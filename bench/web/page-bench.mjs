@@ -7,7 +7,7 @@
 //   node bench/web/page-bench.mjs [rounds]      (after make web; RK_WEB_BUILD
 //                                                names another web build)
 import { join } from 'node:path';
-import { cpus } from 'node:os';
+import { cpus, loadavg } from 'node:os';
 import { launchBrowser } from '../../tests/web/support/browser.mjs';
 import { serveFolder } from '../../tests/web/support/server.mjs';
 import { webBuild } from '../../tests/web/support/build.mjs';
@@ -117,7 +117,9 @@ async function clickToSelect(page) {
   await page.waitForFunction(() => document.getElementById('cmdSelect').textContent === '再選択');
 }
 
-console.log(`Headless Chromium on ${cpus().length} logical CPUs; ${rounds} rounds`);
+// Other work on the machine shows in every figure; the load says how much.
+const load = loadavg().map((value) => value.toFixed(1)).join(' ');
+console.log(`Headless Chromium on ${cpus().length} logical CPUs, load average ${load}; ${rounds} rounds`);
 const browser = await launchBrowser();
 try {
   await benchRoster(browser);
@@ -126,4 +128,5 @@ try {
   await browser.close();
 }
 verdicts.print();
+console.log(`Load average at the end: ${loadavg().map((value) => value.toFixed(1)).join(' ')}`);
 process.exit(verdicts.missed ? 1 : 0);
