@@ -8,7 +8,7 @@
 //                                                names another web build)
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
-import { launchBrowser } from '../../tests/web/support/browser.mjs';
+import { launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
 import { serveFolder } from '../../tests/web/support/server.mjs';
 import { webBuild } from '../../tests/web/support/build.mjs';
 import { Verdicts, median, ms, worst } from './figures.mjs';
@@ -27,10 +27,7 @@ const verdicts = new Verdicts();
 const site = join(webBuild, 'site');
 
 async function openSheetPage(browser, url) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1024, height: 768 });
-  await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  const page = await openPage(browser, url);
   const message = await page.evaluate(() => document.getElementById('rk-message')?.open ?? false);
   if (message) throw new Error('the page opened with a message about its roster');
   return page;
@@ -77,6 +74,12 @@ function printClicks(what, samples) {
               `longest frame gap ${ms(worst(samples.map((s) => s.longestFrameGap)))}`);
 }
 
+// The sheet built again, for its lists to be opened.
+async function clickToSelect(page) {
+  await page.click('#cmdSelect');
+  await page.waitForFunction(() => document.getElementById('cmdSelect').textContent === '再選択');
+}
+
 const freezeOf = (samples) => worst(samples.map((s) => Math.max(s.longestTask, s.longestFrameGap)));
 
 async function benchLargest(browser) {
@@ -112,14 +115,9 @@ async function benchLargest(browser) {
   }
 }
 
-async function clickToSelect(page) {
-  await page.click('#cmdSelect');
-  await page.waitForFunction(() => document.getElementById('cmdSelect').textContent === '再選択');
-}
-
 // Other work on the machine shows in every figure; the load says how much.
-const load = loadavg().map((value) => value.toFixed(1)).join(' ');
-console.log(`Headless Chromium on ${cpus().length} logical CPUs, load average ${load}; ${rounds} rounds`);
+const loadAverage = () => loadavg().map((value) => value.toFixed(1)).join(' ');
+console.log(`Headless Chromium on ${cpus().length} logical CPUs, load average ${loadAverage()}; ${rounds} rounds`);
 const browser = await launchBrowser();
 try {
   await benchRoster(browser);
@@ -128,5 +126,5 @@ try {
   await browser.close();
 }
 verdicts.print();
-console.log(`Load average at the end: ${loadavg().map((value) => value.toFixed(1)).join(' ')}`);
+console.log(`Load average at the end: ${loadAverage()}`);
 process.exit(verdicts.missed ? 1 : 0);
