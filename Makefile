@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean package package-check bench web serve web-test
+.PHONY: run test build setup clean package package-check bench web serve web-test web-bench
 
 setup:
 	@scripts/setup-debian.sh
@@ -56,6 +56,15 @@ web-test: web
 	cd $(WEB_BUILD) && ctest --output-on-failure
 	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	cd tests/web && RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
+
+# make web-bench: the page in headless Chromium, timed as a player meets it:
+# page ready, "選択" on every roster mech, and the largest sheet; each goal's
+# verdict follows the figures, and the command fails when one is missed.
+WEB_BENCH_ROUNDS ?= 5
+
+web-bench: web
+	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node bench/web/page-bench.mjs $(WEB_BENCH_ROUNDS)
 
 # make package: a release build without tests, with Debian's hardening
 # flags, packed by CPack into build-package/stompfield-rivetkeeper_<version>_<arch>.deb.

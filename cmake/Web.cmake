@@ -89,6 +89,7 @@ if(RK_TESTS)
     tests/console/contract/MemoryDriver.cpp
     tests/console/web/WebDriver.cpp
     tests/console/web/WebContractDrivers.cpp
+    tests/console/web/ListWindowTest.cpp
     tests/console/web/BrowserTestMain.cpp
     tests/mechdata/DataFileTextTest.cpp)
   target_link_libraries(browser_tests PRIVATE rk_web gtest gmock)

@@ -1,19 +1,15 @@
 #include "console/web/WebControls.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "console/web/ListWindow.h"
 #include "console/web/WebColour.h"
 
 namespace rk::web {
 namespace {
 
 constexpr Colour kButtonFace = 0x8000000F;  // system colour 15
-
-// Lists up to this long keep every entry in their element; longer ones, such
-// as a track of a 16-bit structure value, get them only while in the
-// player's hands (a select of 32768 options takes a good part of a second
-// to build and lay out).
-constexpr std::size_t kAlwaysFilledEntries = 512;
 
 // Calls `send` with the UTF-8 bytes of `text`.
 template <typename Send>
@@ -100,7 +96,7 @@ void WebDropDownList::AddItems(const std::vector<Text>& items) {
 void WebDropDownList::SetListIndex(int index) {
   if (index < -1 || index >= ListCount() || index == index_) return;
   index_ = index;
-  if (filled_) {
+  if (filled_ && Whole()) {
     rk_dom_select_index(ElementHandle(), index_);
   } else {
     Show();
@@ -113,24 +109,35 @@ Text WebDropDownList::ItemText(int index) const {
   return items_[static_cast<std::size_t>(index)];
 }
 
+bool WebDropDownList::Whole() const { return shown_.size() == items_.size(); }
+
+// A closed list shows its selected entry only; the entries come when the
+// player takes it. Every option costs the browser style and layout each
+// time the sheet is built or cleared, a few milliseconds for a roster mech's
+// tracks, and a select of 32768 takes seconds.
 void WebDropDownList::Show() {
-  if (engaged_ || items_.size() <= kAlwaysFilledEntries) {
+  if (engaged_) {
     Fill();
     return;
   }
+  shown_.clear();
+  if (index_ >= 0) shown_.push_back(index_);
   WithUtf8(SelectedText(), [&](const char* s, int n) { rk_dom_select_show(ElementHandle(), s, n, index_); });
 }
 
 void WebDropDownList::Fill() {
+  shown_ = ShownEntries(ListCount(), index_);
   std::string texts;
   std::vector<std::uint32_t> offsets;
-  offsets.reserve(items_.size() + 1);
-  for (const Text& item : items_) {
+  offsets.reserve(shown_.size() + 1);
+  for (const int entry : shown_) {
     offsets.push_back(static_cast<std::uint32_t>(texts.size()));
-    texts += ToUtf8(item);
+    texts += ToUtf8(items_[static_cast<std::size_t>(entry)]);
   }
   offsets.push_back(static_cast<std::uint32_t>(texts.size()));
-  rk_dom_select_fill(ElementHandle(), texts.data(), offsets.data(), ListCount(), index_);
+  const auto at = std::lower_bound(shown_.begin(), shown_.end(), index_);
+  const int option = at != shown_.end() && *at == index_ ? static_cast<int>(at - shown_.begin()) : -1;
+  rk_dom_select_fill(ElementHandle(), texts.data(), offsets.data(), static_cast<int>(shown_.size()), option);
   filled_ = true;
 }
 
@@ -142,15 +149,15 @@ void WebDropDownList::OnDomEvent(int event, int arg) {
       break;
     case kEventRelease:
       engaged_ = false;
-      if (items_.size() > kAlwaysFilledEntries) {
-        filled_ = false;
-        Show();
-      }
+      filled_ = false;
+      Show();
       break;
     case kEventPick:
       // A pick raises Click even when the entry was already selected.
-      if (!Reachable() || arg < 0 || arg >= ListCount()) return;
-      index_ = arg;
+      if (!Reachable() || arg < 0 || arg >= static_cast<int>(shown_.size())) return;
+      index_ = shown_[static_cast<std::size_t>(arg)];
+      // A window moves with the pick, so the entries beside it are at hand.
+      if (filled_ && !Whole()) Fill();
       RaiseClick();
       break;
     default:

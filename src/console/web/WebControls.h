@@ -71,11 +71,14 @@ class WebDropDownList final : public WebControl<DropDownList> {
  private:
   void Show();
   void Fill();
+  bool Whole() const;
 
   std::vector<Text> items_;
   int index_ = -1;
-  // While filled, the element holds every entry; a long list is filled only
-  // while the player has it, so that a sheet of long tracks builds at once.
+  // The entry each of the element's options stands for. While the player
+  // has the list, the element is filled with its shown entries
+  // (ShownEntries); otherwise it holds the selected entry alone.
+  std::vector<int> shown_;
   bool filled_ = false;
   bool engaged_ = false;
 };

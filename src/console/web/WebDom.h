@@ -11,7 +11,7 @@ using Handle = int;
 
 // What the page's elements report, kept in step with WebDom.js.
 enum DomEvent : int {
-  kEventPick = 1,       // a drop-down list: the player chose entry `arg`
+  kEventPick = 1,       // a drop-down list: the player chose the element's option `arg`
   kEventEngage = 2,     // a drop-down list is about to open or take keys
   kEventRelease = 3,    // a drop-down list lost the keyboard
   kEventSelect = 4,     // a list box: line `arg` became the selected line

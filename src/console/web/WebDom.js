@@ -57,6 +57,18 @@ var RkDomLibrary = {
       }
     },
 
+    // Where a field's text is wider than the field, its start shows. Setting
+    // the scroll lays the page out, so the fields that one event filled are
+    // scrolled together once it has been handled: one layout, not one a field.
+    unscrolled: [],
+    scrollToStart: function (element) {
+      if (RK.unscrolled.push(element) > 1) return;
+      queueMicrotask(function () {
+        var fields = RK.unscrolled.splice(0);
+        for (var i = 0; i < fields.length; ++i) fields[i].scrollLeft = 0;
+      });
+    },
+
     stage: function () {
       return document.getElementById('rk-stage') || document.body;
     },
@@ -379,8 +391,7 @@ var RkDomLibrary = {
     var text = RK.text(ptr, length);
     if (element.tagName === 'INPUT') {
       element.value = text;
-      // Where the text is wider than the field, its start shows.
-      element.scrollLeft = 0;
+      RK.scrollToStart(element);
     } else {
       element.textContent = RK.shownLines(text);
     }
@@ -437,11 +448,24 @@ var RkDomLibrary = {
     element.selectedIndex = index;
   },
 
+  // A closed list's one option is kept and given the new text: building a
+  // sheet shows an entry on each list several times over, and every option
+  // taken out or put in makes the browser restyle the list.
   rk_dom_select_show: function (handle, ptr, length, index) {
     var element = RK.elements[handle];
-    element.textContent = '';
-    if (index >= 0) element.appendChild(new Option(RK.text(ptr, length)));
-    element.selectedIndex = index >= 0 ? 0 : -1;
+    if (index < 0) {
+      if (element.options.length) element.textContent = '';
+      element.selectedIndex = -1;
+      return;
+    }
+    var text = RK.text(ptr, length);
+    if (element.options.length !== 1) {
+      element.textContent = '';
+      element.appendChild(new Option(text));
+    } else if (element.options[0].text !== text) {
+      element.options[0].text = text;
+    }
+    element.selectedIndex = 0;
   },
 
   rk_dom_select_index: function (handle, index) {

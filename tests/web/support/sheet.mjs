@@ -14,9 +14,14 @@ export async function controlState(page, id) {
       background: style.backgroundColor,
     };
     if (element.tagName === 'SELECT') {
-      state.index = element.selectedIndex;
       state.text = element.selectedIndex >= 0 ? element.options[element.selectedIndex].text : '';
+      // A closed list holds only the entry it shows; its entries are there
+      // once the player has it, as when it takes the focus.
+      const before = document.activeElement;
+      if (!element.disabled && state.visible) element.focus();
+      state.index = element.selectedIndex;
       state.entries = Array.from(element.options, (option) => option.text);
+      if (before && before !== document.body) before.focus(); else element.blur();
     } else if (element.getAttribute('role') === 'listbox') {
       state.lines = Array.from(element.children, (line) => line.textContent);
       state.selected = Number(element.dataset.selected);
