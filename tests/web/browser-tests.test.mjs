@@ -23,6 +23,9 @@ test('the contract table and the decoding cases pass on the page', { timeout: 24
       switch (request.op) {
         case 'pick': await player.pick(request.id, request.index); return '';
         case 'doubleClick': await player.doubleClick(request.id, request.index); return '';
+        case 'pressReturn': await player.pressReturn(request.id, request.index); return '';
+        case 'description': return player.spokenDescription(request.id);
+        case 'announced': return player.announced.splice(0).map((text) => text + '\u001e').join('');
         case 'click': await player.click(request.id); return '';
         case 'type': await player.type(request.id, request.keys); return '';
         case 'name': return player.spokenName(request.id);

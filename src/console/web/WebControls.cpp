@@ -66,6 +66,13 @@ void WebControl<Base>::SetForeColor(Colour colour) {
 }
 
 template <typename Base>
+void WebControl<Base>::SetDescription(const Text& description) {
+  if (description == description_) return;
+  description_ = description;
+  WithUtf8(description, [&](const char* s, int n) { rk_dom_set_description(ElementHandle(), s, n); });
+}
+
+template <typename Base>
 void WebControl<Base>::PaintColours() {
   // Only colours the program gave are painted; the rest stay the browser's.
   const std::string back = backGiven_ ? CssColour(back_) : std::string();
@@ -214,7 +221,9 @@ Text WebTextField::GetText() const {
 }
 
 WebLabel::WebLabel(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, kButtonFace, colours::kWindowText), caption_(spec.caption) {}
+    : WebControl(handle, spec, kButtonFace, colours::kWindowText), caption_(spec.caption) {
+  if (spec.spoken) rk_dom_set_spoken(handle);
+}
 
 void WebLabel::SetCaption(const Text& caption) {
   caption_ = caption;

@@ -39,6 +39,8 @@ class WebControl : public Base, public WebElement {
   Colour BackColor() const override { return back_; }
   void SetForeColor(Colour colour) override;
   Colour ForeColor() const override { return fore_; }
+  void SetDescription(const Text& description) override;
+  Text Description() const override { return description_; }
 
  protected:
   // The player reaches only controls that are enabled and shown.
@@ -53,6 +55,7 @@ class WebControl : public Base, public WebElement {
   Colour fore_;
   bool backGiven_;
   bool foreGiven_ = false;
+  Text description_;
 };
 
 class WebDropDownList final : public WebControl<DropDownList> {

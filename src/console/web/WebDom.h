@@ -51,8 +51,20 @@ char* rk_dom_get_text(Handle element, int* length);
 void rk_dom_set_checked(Handle element, int checked);
 int rk_dom_checked(Handle element);
 void rk_dom_set_label(Handle element, const char* label, int labelLength);
+// What a screen reader says of the element after its name and value; empty
+// for none.
+void rk_dom_set_description(Handle element, const char* text, int length);
+// A label whose every caption is told to a screen reader while the window is
+// shown.
+void rk_dom_set_spoken(Handle label);
 void rk_dom_tie(Handle label, Handle control);
 void rk_dom_tab_order(const Handle* elements, int count);
+
+// What the page does for a screen reader beyond the element's own state: a
+// focused button speaks its new caption, a focused list box its replaced
+// selected line, a spoken label each caption; all that one event says is one
+// text in the window's live region. A locked text field stays focusable,
+// read-only.
 
 // Drop-down lists: all `count` entries (`offsets` has count + 1 byte offsets
 // into `texts`), or only the shown entry while the list is closed.
@@ -65,9 +77,6 @@ void rk_dom_list_clear(Handle element);
 void rk_dom_list_add(Handle element, const char* text, int length);
 void rk_dom_list_set(Handle element, int index, const char* text, int length);
 void rk_dom_list_select(Handle element, int index);
-
-// The element's id, its object name; a malloc'ed UTF-8 text the caller frees.
-char* rk_dom_element_id(Handle element);
 
 void rk_dom_stop_message(const char* title, int titleLength, const char* text, int textLength);
 void rk_dom_reset();

@@ -32,8 +32,11 @@ var RkDomLibrary = {
       return text.split('\r\n').join('\n');
     },
 
+    // Every element carries its handle too: object names may repeat on a
+    // page of tests, handles never do.
     keep: function (element) {
       RK.elements.push(element);
+      element.setAttribute('data-rk-handle', String(RK.elements.length - 1));
       return RK.elements.length - 1;
     },
 
@@ -54,7 +57,30 @@ var RkDomLibrary = {
       } finally {
         RK.busy = false;
         RK.queue.length = 0;
+        RK.flushAnnouncements();
       }
+    },
+
+    // What a screen reader is told beyond the control it is on: all that one
+    // event made heard, as one text in the live region, lines as spaces.
+    pending: [],
+    announce: function (text) {
+      var spoken = text.replace(/\r\n|\r|\n/g, ' ').trim();
+      if (!spoken) return;
+      RK.pending.push(spoken);
+      if (!RK.busy) RK.flushAnnouncements();
+    },
+    flushAnnouncements: function () {
+      if (!RK.pending.length) return;
+      var text = RK.pending.join(' ');
+      RK.pending.length = 0;
+      var region = document.getElementById('rk-announcer');
+      if (!region) return;
+      region.textContent = text;
+      region.dataset.count = String(Number(region.dataset.count || 0) + 1);
+    },
+    hasFocus: function (element) {
+      return document.activeElement === element && document.hasFocus();
     },
 
     // Where a field's text is wider than the field, its start shows. Setting
@@ -145,9 +171,15 @@ var RkDomLibrary = {
         lastTap = tap;
         RK.dispatch(handle, RK.EVENT_SELECT, line);
       });
+      // On taking the focus the list has a current line, the selected one or
+      // else its first, so that a screen reader can say where the player is.
+      element.addEventListener('focus', function () {
+        var current = Number(element.dataset.current);
+        if (current < 0 || current >= element.children.length) RK.setCurrent(element, Number(element.dataset.selected) >= 0 ? Number(element.dataset.selected) : 0);
+      });
       element.addEventListener('keydown', function (event) {
         var count = element.children.length;
-        var current = Number(element.dataset.selected);
+        var current = Number(element.dataset.current);
         var to = -2;
         switch (event.key) {
           case 'ArrowDown': to = current < 0 ? 0 : Math.min(current + 1, count - 1); break;
@@ -169,6 +201,25 @@ var RkDomLibrary = {
         event.preventDefault();
         if (count > 0 && to >= 0) RK.dispatch(handle, RK.EVENT_SELECT, to);
       });
+    },
+
+    // The line the keyboard is on: what Return acts on and what a screen
+    // reader reads, whether or not it is selected yet.
+    setCurrent: function (element, index) {
+      var before = element.children[Number(element.dataset.current)];
+      if (before) before.classList.remove('rk-current');
+      var line = element.children[index];
+      element.dataset.current = line ? String(index) : '-1';
+      if (!line) {
+        element.removeAttribute('aria-activedescendant');
+        return;
+      }
+      line.classList.add('rk-current');
+      element.setAttribute('aria-activedescendant', line.id);
+      // A list longer than its box scrolls to the line; nothing else moves.
+      if (line.offsetTop < element.scrollTop) element.scrollTop = line.offsetTop;
+      var bottom = line.offsetTop + line.offsetHeight;
+      if (bottom > element.scrollTop + element.clientHeight) element.scrollTop = bottom - element.clientHeight;
     },
 
     makeLine: function (element, text) {
@@ -251,6 +302,13 @@ var RkDomLibrary = {
     element.style.width = width + 'px';
     element.style.height = height + 'px';
     element.hidden = true;
+    var announcer = document.createElement('div');
+    announcer.id = 'rk-announcer';
+    announcer.className = 'rk-announcer';
+    announcer.setAttribute('role', 'status');
+    announcer.setAttribute('aria-live', 'polite');
+    announcer.setAttribute('aria-atomic', 'true');
+    element.appendChild(announcer);
     document.title = caption;
     RK.stage().appendChild(element);
     RK.windowElement = element;
@@ -292,6 +350,8 @@ var RkDomLibrary = {
         element = document.createElement('div');
         element.setAttribute('role', 'listbox');
         element.dataset.selected = '-1';
+        element.dataset.current = '-1';
+        element.tabIndex = 0;
         break;
       case 3:
         element = document.createElement('input');
@@ -370,6 +430,13 @@ var RkDomLibrary = {
 
   rk_dom_set_enabled: function (handle, enabled) {
     var element = RK.elements[handle];
+    // A locked number field keeps the focus, read-only, so that a screen
+    // reader user can still hear its number.
+    if (element.tagName === 'INPUT' && element.type === 'text') {
+      element.readOnly = !enabled;
+      element.classList.toggle('rk-locked', !enabled);
+      return;
+    }
     if ('disabled' in element) {
       element.disabled = !enabled;
       return;
@@ -394,7 +461,21 @@ var RkDomLibrary = {
       RK.scrollToStart(element);
     } else {
       element.textContent = RK.shownLines(text);
+      var shown = RK.windowElement && !RK.windowElement.hidden;
+      if ((element.tagName === 'BUTTON' && RK.hasFocus(element)) || (element.dataset.spoken && shown)) {
+        RK.announce(text);
+      }
     }
+  },
+
+  rk_dom_set_spoken: function (handle) {
+    RK.elements[handle].dataset.spoken = 'true';
+  },
+
+  rk_dom_set_description: function (handle, ptr, length) {
+    var element = RK.elements[handle];
+    if (length) element.setAttribute('aria-description', RK.text(ptr, length));
+    else element.removeAttribute('aria-description');
   },
 
   rk_dom_get_text: function (handle, lengthPtr) {
@@ -476,6 +557,7 @@ var RkDomLibrary = {
     var element = RK.elements[handle];
     element.textContent = '';
     element.dataset.selected = '-1';
+    element.dataset.current = '-1';
     element.removeAttribute('aria-activedescendant');
   },
 
@@ -487,8 +569,12 @@ var RkDomLibrary = {
   },
 
   rk_dom_list_set: function (handle, index, ptr, length) {
-    var line = RK.elements[handle].children[index];
-    if (line) line.textContent = RK.text(ptr, length);
+    var element = RK.elements[handle];
+    var line = element.children[index];
+    if (!line) return;
+    line.textContent = RK.text(ptr, length);
+    // The selected line the player is on is heard again as it changes.
+    if (index === Number(element.dataset.selected) && RK.hasFocus(element)) RK.announce(line.textContent);
   },
 
   rk_dom_list_select: function (handle, index) {
@@ -503,16 +589,7 @@ var RkDomLibrary = {
     if (!line) return;
     line.classList.add('rk-selected');
     line.setAttribute('aria-selected', 'true');
-    element.setAttribute('aria-activedescendant', line.id);
-    // A list longer than its box scrolls to the line; nothing else moves.
-    if (line.offsetTop < element.scrollTop) element.scrollTop = line.offsetTop;
-    var bottom = line.offsetTop + line.offsetHeight;
-    if (bottom > element.scrollTop + element.clientHeight) element.scrollTop = bottom - element.clientHeight;
-  },
-
-  rk_dom_element_id: function (handle) {
-    var element = RK.elements[handle];
-    return allocateUTF8(element ? element.id : '');
+    RK.setCurrent(element, index);
   },
 
   rk_dom_stop_message: function (titlePtr, titleLength, textPtr, textLength) {
@@ -530,6 +607,7 @@ var RkDomLibrary = {
     RK.elements.length = 0;
     RK.queue.length = 0;
     RK.messages.length = 0;
+    RK.pending.length = 0;
     RK.windowElement = null;
     var ended = document.getElementById('rk-ended');
     if (ended) ended.parentNode.removeChild(ended);

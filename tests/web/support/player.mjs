@@ -2,12 +2,14 @@
 // clicks and key presses as Chromium takes them from a person, and what the
 // accessibility tree tells a screen reader.
 
-const byId = (id) => `[id="${id.replace(/"/g, '\\"')}"]`;
+// An object name, or a selector of its own (starting with "[").
+const byId = (id) => (id.startsWith('[') ? id : `[id="${id.replace(/"/g, '\\"')}"]`);
 
 export class Player {
   constructor(page) {
     this.page = page;
     this.seen = [];
+    this.announced = [];
   }
 
   async element(id) {
@@ -37,6 +39,7 @@ export class Player {
     const steps = index - (from < 0 ? -1 : from);
     for (let i = 0; i < Math.abs(steps); ++i) await this.page.keyboard.press(steps > 0 ? 'ArrowDown' : 'ArrowUp');
     await this.page.keyboard.press('Enter');
+    await this.listen();
   }
 
   async doubleClick(id, index) {
@@ -45,10 +48,23 @@ export class Player {
     const element = line.asElement();
     if (!element) return;
     await this.clickOn(element, { count: 2 });
+    await this.listen();
+  }
+
+  // The keyboard comes to the list, as by Tab; the arrow keys walk to the
+  // line from the first, and Return acts on it.
+  async pressReturn(id, index) {
+    const list = await this.element(id);
+    await list.focus();
+    await this.page.keyboard.press('Home');
+    for (let i = 0; i < index; ++i) await this.page.keyboard.press('ArrowDown');
+    await this.page.keyboard.press('Enter');
+    await this.listen();
   }
 
   async click(id) {
     await this.clickOn(await this.element(id));
+    await this.listen();
   }
 
   // Clicks into the field, goes to the end of its text and types there.
@@ -57,6 +73,7 @@ export class Player {
     if (!(await this.clickOn(field)) || !(await this.focused(field))) return;
     await this.page.keyboard.press('End');
     await this.page.keyboard.type(keys);
+    await this.listen();
   }
 
   async node(id) {
@@ -67,6 +84,33 @@ export class Player {
   async spokenName(id) {
     const node = await this.node(id);
     return node ? node.name || '' : '';
+  }
+
+  async spokenDescription(id) {
+    const node = await this.node(id);
+    return node ? node.description || '' : '';
+  }
+
+  // What the window's live region said for the last action, if it spoke,
+  // as Chromium's accessibility tree gives it to a screen reader.
+  async listen() {
+    const region = await this.page.$('#rk-announcer');
+    if (!region) return;
+    const spoke = await region.evaluate((e) => {
+      const changed = e.dataset.count !== undefined && e.dataset.count !== e.dataset.heard;
+      e.dataset.heard = e.dataset.count;
+      return changed;
+    });
+    if (!spoke) return;
+    const node = await this.page.accessibility.snapshot({ root: region, interestingOnly: false });
+    const texts = [];
+    const walk = (n) => {
+      if (!n) return;
+      if (!n.children?.length && n.name) texts.push(n.name);
+      for (const child of n.children || []) walk(child);
+    };
+    walk(node);
+    this.announced.push(texts.join(''));
   }
 
   // Reads each open stop message and closes it with OK.
