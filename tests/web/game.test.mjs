@@ -2,29 +2,17 @@
 // mouse and keyboard input: pick, lock, damage, fire, hits, Reselect, and a
 // second mech that keeps nothing of the first.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { join } from 'node:path';
-import { launchBrowser, openPage } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { test } from 'node:test';
+import { siteWithRoster } from './support/browser.mjs';
 import { Player } from './support/player.mjs';
 import { threeMechs } from './support/roster.mjs';
 import { colours, controlState, shownColour } from './support/sheet.mjs';
-import { serveFolder } from './support/server.mjs';
 
 const allNormal = 'エンジン正常\nジャイロ正常\nセンサー正常';
 const numberFields = ['txtWeight', 'txtMP(0)', 'txtMP(1)', 'txtMP(2)', 'txtHeat'];
 const counting = (from, to) => Array.from({ length: to - from + 1 }, (_, k) => String(from + k));
 
-let site;
-let browser;
-before(async () => {
-  site = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': threeMechs });
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const opened = siteWithRoster(threeMechs);
 
 async function texts(page, ids) {
   const out = [];
@@ -46,7 +34,7 @@ async function checkedBoxes(page) {
 }
 
 test('a whole game with real input, then a second mech without a trace of the first', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await opened.page();
   const player = new Player(page);
   const blankSlots = await slotLines(page);
 

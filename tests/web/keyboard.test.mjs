@@ -4,24 +4,12 @@
 // focused node's name, value and description, the line a list is on with
 // its place, and what the window's live region said.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { join } from 'node:path';
-import { launchBrowser, openPage } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { test } from 'node:test';
+import { siteWithRoster } from './support/browser.mjs';
 import { threeMechs } from './support/roster.mjs';
 import { colours, controlState, shownColour } from './support/sheet.mjs';
-import { serveFolder } from './support/server.mjs';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': threeMechs });
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const opened = siteWithRoster(threeMechs);
 
 class Listener {
   constructor(page) {
@@ -106,7 +94,7 @@ class Listener {
 }
 
 test('a whole game with keys alone, heard through the accessibility tree', async () => {
-  const page = await openPage(browser, site.url);
+  const page = await opened.page();
   const ear = new Listener(page);
 
   // The first Tab reaches the code list: its name and entry.

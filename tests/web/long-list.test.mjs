@@ -3,13 +3,10 @@
 // takes the entry that option stands for, and the arrow keys then step one
 // entry at a time wherever the pick landed.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
-import { join } from 'node:path';
-import { launchBrowser, openPage } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { test } from 'node:test';
+import { siteWithRoster } from './support/browser.mjs';
 import { Player } from './support/player.mjs';
 import { colours, controlState, shownColour } from './support/sheet.mjs';
-import { serveFolder } from './support/server.mjs';
 
 // The left leg with 600 structure and 400 armour: its track (facing 10)
 // holds "0".."600" and then "1".."400", 1001 entries.
@@ -17,22 +14,13 @@ const longLeg = Buffer.from(
   '"LL-1,Longleg,20,6,9,6,10,3,6,5,5,3,3,4,600,6,8,2,6,2,6,2,4,4,6,400,2,1,1"\r\n', 'latin1');
 const track = 'cboMData(10)';
 
-let site;
-let browser;
-before(async () => {
-  site = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': longLeg });
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await site?.close();
-});
+const opened = siteWithRoster(longLeg);
 
 const shown = async (page) => (await controlState(page, track)).text;
 
 test('a long track opens on a window of its entries, and every pick and arrow key lands on its own entry',
   { timeout: 60000 }, async () => {
-    const page = await openPage(browser, site.url);
+    const page = await opened.page();
     const player = new Player(page);
     await player.click('cmdSelect');
     assert.equal(await shown(page), '400', 'a fresh track shows its full armour');

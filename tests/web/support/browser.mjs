@@ -4,7 +4,10 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { webBuild } from './build.mjs';
+import { serveFolder } from './server.mjs';
 
 function chromiumPath() {
   if (process.env.RK_CHROMIUM) return process.env.RK_CHROMIUM;
@@ -43,4 +46,20 @@ export async function openPage(browser, url, { width = 1024, height = 768 } = {}
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   return page;
+}
+
+// One browser and the site serving `roster` as its KOVA.txt, for all the
+// tests of a file: `opened.page()` gives a fresh page on it.
+export function siteWithRoster(roster) {
+  const opened = { site: null, browser: null };
+  before(async () => {
+    opened.site = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': roster });
+    opened.browser = await launchBrowser();
+  });
+  after(async () => {
+    await opened.browser?.close();
+    await opened.site?.close();
+  });
+  opened.page = (options) => openPage(opened.browser, opened.site.url, options);
+  return opened;
 }
