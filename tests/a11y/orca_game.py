@@ -101,7 +101,7 @@ FORBIDDEN = [r"Unable to find active window"]
 # are left alone. The namespace goes, Orca and its speech with it, when the
 # check stops it.
 ORCA_ALONE = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + (
-    [] if os.geteuid() == 0 else ["--map-root-user"])
+    [] if os.geteuid() == 0 else ["--map-current-user"])
 
 QUIET_SECONDS = 0.8   # Orca has done with a key once its log is quiet this long
 STEP_TIMEOUT = 30.0
