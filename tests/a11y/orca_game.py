@@ -17,6 +17,7 @@ import os
 import pty
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -39,7 +40,8 @@ TITLE = "Stompfield Rivetkeeper Ver.1.04"
 
 # What the player does, what must be heard meanwhile, in this order, and,
 # where a fourth item stands, what must not be heard. Each is a regular
-# expression searched in what Orca spoke during the step.
+# expression searched in what Orca spoke during the step. Keys given as
+# (key, most) are pressed until everything is heard, at most that often.
 STEPS = [
     ("the window takes the keyboard", [], [
         TITLE + r".*frame|frame.*" + TITLE,
@@ -74,6 +76,14 @@ STEPS = [
     ("Return marks an engine hit", ["Return"], [r"notification 1-1：致命的命中 熱＋5点 ジャイロ正常 射撃修正＋2"]),
     ("Down to the first gyro", ["Down"] * 3, [r"1-4：ジャイロ.*12 行中 4 行目"]),
     ("Return marks a gyro hit", ["Return"], [r"notification 1-4：致命的命中 熱＋5点 操縦ロール＋3 射撃修正＋2"]),
+    # Orca's flat review reads the window line by line; the hit boxes can be
+    # reached no other way, being disabled. Orca+keypad 9 goes to the last
+    # line, keypad 7 up a line at a time.
+    ("flat review at the bottom: the sensor boxes", ["Insert+KP_Page_Up"],
+     [r"checked センサー損傷 1 not checked センサー損傷 2"]),
+    ("flat review up to the gyro and engine boxes", ("KP_Home", 12),
+     [r"checked ジャイロ損傷 1 not checked ジャイロ損傷 2",
+      r"checked エンジン損傷 1 not checked エンジン損傷 2 not checked エンジン損傷 3"]),
     ("Space on a line marks nothing", ["space"], [], [r"致命的命中"]),
     ("Shift+Tab back to the button", ["shift+Tab"] * 7, [r"再選択.*push button"]),
     ("Space reselects", ["space"], [r"notification 選択 エンジン正常 ジャイロ正常 センサー正常"]),
@@ -84,6 +94,14 @@ STEPS = [
 # Once it has the keyboard, the window must be found as the active one all
 # along.
 FORBIDDEN = [r"Unable to find active window"]
+
+# Orca refuses to start beside another Orca of the same user, and would kill
+# it if told to replace it. In a process namespace of its own it sees no
+# other: the player's own screen reader and a check running beside this one
+# are left alone. The namespace goes, Orca and its speech with it, when the
+# check stops it.
+ORCA_ALONE = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + (
+    [] if os.geteuid() == 0 else ["--map-current-user"])
 
 QUIET_SECONDS = 0.8   # Orca has done with a key once its log is quiet this long
 STEP_TIMEOUT = 30.0
@@ -150,7 +168,7 @@ class OrcaLog:
         return False
 
 
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\{")
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\[?\{")
 
 
 def spoken(lines):
@@ -179,7 +197,7 @@ def play(program, work):
     try:
         session.start_display()
         session.start_buses()
-        orca = session.start(["orca", "--replace", "--debug-file=" + log.path])
+        orca = session.start(ORCA_ALONE + ["orca", "--debug-file=" + log.path])
         if not log.wait_for(r"SPEECH OUTPUT: 'Screen reader on", 60):
             raise RuntimeError("Orca did not start")
         folder = os.path.join(work, "program")
@@ -204,9 +222,17 @@ def play(program, work):
             if not keys:
                 # No window manager: the window gets the keyboard itself.
                 session.xdotool("windowfocus", "--sync", window)
-            for key in keys:
-                session.xdotool("key", "--clearmodifiers", key)
-                log.wait_quiet()
+            if isinstance(keys, tuple):
+                key, most = keys
+                keys = []
+                while len(keys) < most and heard_in_order(spoken(log.since(start)), required):
+                    keys.append(key)
+                    session.xdotool("key", "--clearmodifiers", key)
+                    log.wait_quiet()
+            else:
+                for key in keys:
+                    session.xdotool("key", "--clearmodifiers", key)
+                    log.wait_quiet()
             # Until everything is heard, or the time is up; then until Orca
             # is done with the step.
             deadline = time.monotonic() + STEP_TIMEOUT
@@ -240,6 +266,15 @@ def main():
         if not shutil.which(tool):
             print(f"orca_game: {tool} is missing; scripts/setup-debian.sh installs it")
             return 2
+    # Orca runs once per user, and replacing it would silence the screen
+    # reader of whoever runs this check.
+    if subprocess.run(ORCA_ALONE + ["true"], capture_output=True).returncode != 0:
+        ORCA_ALONE.clear()
+        if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True).returncode == 0:
+            print("orca_game: another Orca runs for this user; the check needs Orca to itself")
+            return 2
+    # Stopped from outside (a test timeout), the session still goes down whole.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
     work = keep or tempfile.mkdtemp(prefix="rk-orca-")
     os.makedirs(work, exist_ok=True)
     try:

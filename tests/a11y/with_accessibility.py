@@ -9,6 +9,7 @@ Exit status: the command's, or 2 when the session could not start.
 """
 
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -20,6 +21,8 @@ def main():
     if len(sys.argv) < 2:
         print(__doc__)
         return 2
+    # Stopped from outside (a test timeout), the session still goes down whole.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
     work = tempfile.mkdtemp(prefix="rk-a11y-")
     session = Session(work)
     try:

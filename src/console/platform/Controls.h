@@ -23,7 +23,10 @@
 //  - a list box that has the keyboard focus speaks its selected line when
 //    that line is replaced;
 //  - a label laid out as spoken (ControlSpec::spoken) speaks every caption it
-//    is given while the window is shown.
+//    is given while the window is shown;
+//  - what one action of the player makes heard is spoken as one text, in the
+//    order it changed, line breaks read as spaces, so that nothing cuts off
+//    what came before it.
 
 #include <functional>
 #include <vector>

@@ -133,7 +133,7 @@ QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
   // field, so the text is lifted to stand in the middle.
   edit_->setTextMargins(-1, -3, -1, 1);
   edit_->setText(ToQString(spec.caption));
-  SetEnabled(spec.enabled);
+  if (!spec.enabled) SetEnabled(false);
   PaintColours();
 }
 
