@@ -37,18 +37,7 @@ const MechRecord kMech = Mech(test::kWorkedExampleStructure, test::kWorkedExampl
 TEST(DamageTrack, BuildStopsEveryTrackAtItsTopInArmour) {
   MemorySheet sheet;
   Build(sheet, kMech);
-  EXPECT_EQ(AllTracks(sheet),
-            "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @9 light cyan (装甲)\n"
-            "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @14 light cyan (装甲)\n"
-            "cboMData(2) [0 1 2 3 4 5 6 1 2] @8 light cyan (装甲)\n"
-            "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
-            "cboMData(4) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
-            "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
-            "cboMData(6) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
-            "cboMData(7) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
-            "cboMData(8) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
-            "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n"
-            "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n");
+  EXPECT_EQ(AllTracks(sheet), test::kWorkedExampleTracks);
 }
 
 TEST(DamageTrack, WithoutArmourABuildStopsAtTheTopOfStructure) {

@@ -35,23 +35,13 @@ MechRecord Other() {
   return mech;
 }
 
-const char* const kWorkedExampleSheet =
+const std::string kWorkedExampleSheet =
     "txtWeight \"65\"\n"
     "txtMP(0) \"4\"\n"
     "txtMP(1) \"6\"\n"
     "txtMP(2) \"0\"\n"
-    "txtHeat \"10\"\n"
-    "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @9 light cyan (装甲)\n"
-    "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @14 light cyan (装甲)\n"
-    "cboMData(2) [0 1 2 3 4 5 6 1 2] @8 light cyan (装甲)\n"
-    "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
-    "cboMData(4) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
-    "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
-    "cboMData(6) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
-    "cboMData(7) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
-    "cboMData(8) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
-    "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n"
-    "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n"
+    "txtHeat \"10\"\n" +
+    std::string(test::kWorkedExampleTracks) +
     "lstWeapon\n"
     "  Medium Laser/右腕\n"
     "  Long Range Missile20/右胴\n"

@@ -17,6 +17,21 @@ inline constexpr std::array<std::int16_t, 11> kWorkedExampleArmour = {6, 8, 2, 6
 inline constexpr std::u32string_view kWorkedExampleEquipment =
     U"2,1,7,13,1,3,17,0.5,5,25,2,3,31,1,8,30,1,9,30,1,9,29,1,1,33,1,7";
 
+// Its eleven damage tracks once built, as MemorySheet dumps them: each at its
+// top, in armour.
+inline constexpr char kWorkedExampleTracks[] =
+    "cboMData(0) [0 1 2 3 1 2 3 4 5 6] @9 light cyan (装甲)\n"
+    "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @14 light cyan (装甲)\n"
+    "cboMData(2) [0 1 2 3 4 5 6 1 2] @8 light cyan (装甲)\n"
+    "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
+    "cboMData(4) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
+    "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @11 light cyan (装甲)\n"
+    "cboMData(6) [0 1 2 3 4 5 1 2] @7 light cyan (装甲)\n"
+    "cboMData(7) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
+    "cboMData(8) [0 1 2 3 1 2 3 4] @7 light cyan (装甲)\n"
+    "cboMData(9) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n"
+    "cboMData(10) [0 1 2 3 4 1 2 3 4 5 6] @10 light cyan (装甲)\n";
+
 // The record as its roster line gives it: 20 tons, 6/9/6 MP, 10 heat sinks.
 MechRecord WorkedExampleMech();
 
