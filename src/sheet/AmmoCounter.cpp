@@ -3,20 +3,16 @@
 #include <vector>
 
 #include "mechdata/NumberReading.h"
+#include "sheet/Look.h"
 
 namespace rk {
 namespace {
 
 bool IsBin(int bin) { return bin >= 0 && bin < kAmmoBinCount; }
 
-// The colour of a counter and the same state in words for a screen reader,
-// side by side so that they never part.
-struct CounterLook {
-  Colour colour;
-  const char32_t* description;
-};
-constexpr CounterLook kEmptyBinLook{colours::kRed, U"弾切れ"};
-constexpr CounterLook kRoundsLeftLook{colours::kWindowBackground, U"残弾あり"};
+// What a counter shows of the rounds left.
+constexpr Look kEmptyBinLook{colours::kRed, U"弾切れ"};
+constexpr Look kRoundsLeftLook{colours::kWindowBackground, U"残弾あり"};
 
 }  // namespace
 
@@ -36,9 +32,7 @@ void FillAmmoCounter(SheetWindow& w, std::int16_t bin, std::int16_t count) {
 void AmmoCounterClick(SheetWindow& w, std::int16_t index) {
   if (!IsBin(index)) return;
   DropDownList& counter = *w.cboWeapon[index];
-  const CounterLook& look = counter.ListIndex() == 0 ? kEmptyBinLook : kRoundsLeftLook;
-  counter.SetBackColor(look.colour);
-  counter.SetDescription(look.description);
+  ShowLook(counter, counter.ListIndex() == 0 ? kEmptyBinLook : kRoundsLeftLook);
 }
 
 }  // namespace rk

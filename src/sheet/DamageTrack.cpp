@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "mechdata/NumberReading.h"
+#include "sheet/Look.h"
 #include "sheet/SlotTable.h"
 
 namespace rk {
@@ -21,26 +22,15 @@ std::vector<Text> NumberEntries(int from, int to) {
 // The other track of a torso's front/rear pair: 1-2, 3-4, 5-6.
 int TorsoPartner(int track) { return track % 2 == 1 ? track + 1 : track - 1; }
 
-// What a track shows of the range its position lies in: the colour, and the
-// same range in words for a screen reader. One row per range, so that the
-// words never part from the colour.
-struct RangeLook {
-  Colour colour;
-  const char32_t* description;
-};
-constexpr RangeLook kEmptyLook{colours::kLightCyan, U""};
-constexpr RangeLook kArmourLook{colours::kLightCyan, U"装甲"};
-constexpr RangeLook kStructureLook{colours::kLightYellow, U"内部構造"};
-constexpr RangeLook kDestroyedLook{colours::kRed, U"破壊"};
-
-void Show(DropDownList& track, const RangeLook& look) {
-  track.SetBackColor(look.colour);
-  track.SetDescription(look.description);
-}
+// What a track shows of the range its position lies in, one row per range.
+constexpr Look kEmptyLook{colours::kLightCyan, U""};
+constexpr Look kArmourLook{colours::kLightCyan, U"装甲"};
+constexpr Look kStructureLook{colours::kLightYellow, U"内部構造"};
+constexpr Look kDestroyedLook{colours::kRed, U"破壊"};
 
 }  // namespace
 
-void ShowEmptyTrack(DropDownList& track) { Show(track, kEmptyLook); }
+void ShowEmptyTrack(DropDownList& track) { ShowLook(track, kEmptyLook); }
 
 void FillTrackStructure(SheetWindow& w, std::int16_t facing, std::int16_t structure) {
   if (!IsFacing(facing)) return;
@@ -64,14 +54,14 @@ void DamageTrackClick(SheetWindow& w, std::int16_t index) {
   DropDownList& track = *w.cboMData[index];
   const int p = track.ListIndex();
   if (p == 0) {
-    Show(track, kDestroyedLook);
+    ShowLook(track, kDestroyedLook);
     return;
   }
   // Structure entries read their own position; armour entries start again
   // at 1 behind them. A track without a position is shown as an empty one,
   // in the armour's colour.
   if (ReadLeadingNumber(track.SelectedText()) != p) {
-    Show(track, p < 0 ? kEmptyLook : kArmourLook);
+    ShowLook(track, p < 0 ? kEmptyLook : kArmourLook);
     return;
   }
   // Track 10 is filled last: while it is empty the sheet is still being
@@ -80,7 +70,7 @@ void DamageTrackClick(SheetWindow& w, std::int16_t index) {
     DropDownList& partner = *w.cboMData[TorsoPartner(index)];
     if (partner.ListCount() > p) partner.SetListIndex(p);
   }
-  Show(track, kStructureLook);
+  ShowLook(track, kStructureLook);
 }
 
 }  // namespace rk

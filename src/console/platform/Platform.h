@@ -17,6 +17,11 @@ enum class FontStyle {
   Bold11_25pt,  // the Japanese gothic face, bold, 11.25 pt
 };
 
+// Layout units: 1/1440 inch, so 15 make one pixel at 96 dpi (one logical
+// pixel of the toolkit, one CSS pixel of the page).
+constexpr int kTwipsPerPixel = 15;
+constexpr int PixelsOfTwips(int twips) { return twips / kTwipsPerPixel; }
+
 // Places and sizes are in twips (15 to a pixel at 96 dpi), measured from the
 // top-left corner of the container's client area.
 struct Rect {

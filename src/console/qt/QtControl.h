@@ -21,7 +21,8 @@ class QtWidgetHolder {
 
 // Places a widget by a layout row in twips: 15 twips to a logical pixel.
 inline QRect PixelsOf(const Rect& place) {
-  return QRect(place.left / 15, place.top / 15, place.width / 15, place.height / 15);
+  return QRect(PixelsOfTwips(place.left), PixelsOfTwips(place.top), PixelsOfTwips(place.width),
+               PixelsOfTwips(place.height));
 }
 
 // Names the widget, places it, gives it its font and enabled state.

@@ -113,13 +113,13 @@ ControlSpec SpecOfLine(const LineSpec& line) {
   spec.place.left = std::min(line.x1, line.x2);
   spec.place.top = std::min(line.y1, line.y2);
   // One pixel more than the distance, so the end point is drawn too.
-  spec.place.width = std::abs(line.x2 - line.x1) + 15;
-  spec.place.height = std::abs(line.y2 - line.y1) + 15;
+  spec.place.width = std::abs(line.x2 - line.x1) + kTwipsPerPixel;
+  spec.place.height = std::abs(line.y2 - line.y1) + kTwipsPerPixel;
   return spec;
 }
 
 QPoint EndOfLine(const LineSpec& line, int x, int y) {
-  return QPoint((x - std::min(line.x1, line.x2)) / 15, (y - std::min(line.y1, line.y2)) / 15);
+  return QPoint(PixelsOfTwips(x - std::min(line.x1, line.x2)), PixelsOfTwips(y - std::min(line.y1, line.y2)));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
+#include "console/platform/Platform.h"
+
 namespace rk {
 namespace {
 
@@ -29,7 +31,8 @@ qreal CentredBaseline(const QFont& font, const QPaintDevice& device, const QRect
 }  // namespace
 
 QRectF LabelRow(const QRect& box, int index) {
-  return QRectF(box.left(), box.top() + index * kRowPitchTwips / 15.0, box.width(), kRowTwips / 15.0);
+  return QRectF(box.left(), box.top() + index * kRowPitchTwips / double(kTwipsPerPixel), box.width(),
+                kRowTwips / double(kTwipsPerPixel));
 }
 
 void DrawTextLine(QPainter& painter, const QRectF& row, const QString& text) {

@@ -37,15 +37,15 @@ void QtWindow::Apply(const WindowSpec& spec) {
   widget_->setObjectName(QString::fromStdString(spec.name));
   widget_->setWindowTitle(ToQString(spec.caption));
   // Fixed size: the window can be neither resized nor maximised.
-  widget_->setFixedSize(spec.clientWidth / 15, spec.clientHeight / 15);
+  widget_->setFixedSize(PixelsOfTwips(spec.clientWidth), PixelsOfTwips(spec.clientHeight));
   Move(spec.storedLeft, spec.storedTop);
 }
 
-void QtWindow::Move(int left, int top) { widget_->move(left / 15, top / 15); }
+void QtWindow::Move(int left, int top) { widget_->move(PixelsOfTwips(left), PixelsOfTwips(top)); }
 
-int QtWindow::Left() const { return widget_->x() * 15; }
+int QtWindow::Left() const { return widget_->x() * kTwipsPerPixel; }
 
-int QtWindow::Top() const { return widget_->y() * 15; }
+int QtWindow::Top() const { return widget_->y() * kTwipsPerPixel; }
 
 void QtWindow::Show() {
   if (shown_ || unloaded_) return;

@@ -259,8 +259,8 @@ WebWindow::WebWindow(const WindowSpec& spec) : left_(spec.storedLeft), top_(spec
   const std::string name = spec.name;
   const std::string caption = ToUtf8(spec.caption);
   SetHandle(rk_dom_window(name.data(), static_cast<int>(name.size()), caption.data(),
-                          static_cast<int>(caption.size()), spec.clientWidth / 15,
-                          spec.clientHeight / 15));
+                          static_cast<int>(caption.size()), PixelsOfTwips(spec.clientWidth),
+                          PixelsOfTwips(spec.clientHeight)));
 }
 
 void WebWindow::Show() {

@@ -222,7 +222,7 @@ var RkDomLibrary = {
       if (bottom > element.scrollTop + element.clientHeight) element.scrollTop = bottom - element.clientHeight;
     },
 
-    makeLine: function (element, text) {
+    makeLine: function (text) {
       var line = document.createElement('div');
       line.className = 'rk-line';
       line.setAttribute('role', 'option');
@@ -563,7 +563,7 @@ var RkDomLibrary = {
 
   rk_dom_list_add: function (handle, ptr, length) {
     var element = RK.elements[handle];
-    var line = RK.makeLine(element, RK.text(ptr, length));
+    var line = RK.makeLine(RK.text(ptr, length));
     line.id = element.id + '-' + element.children.length;
     element.appendChild(line);
   },

@@ -9,8 +9,6 @@ namespace {
 
 WebPlatform* current = nullptr;
 
-int PixelsOf(int twips) { return twips / 15; }
-
 int FontOf(FontStyle font) {
   switch (font) {
     case FontStyle::Bold9pt: return kFontBold9;
@@ -55,8 +53,8 @@ Handle WebPlatform::Create(int kind, const ControlSpec& spec) {
   const Handle container = spec.container ? HandleOf(*spec.container) : window_->ElementHandle();
   const std::string caption = ToUtf8(spec.caption);
   return rk_dom_create(kind, spec.name.data(), static_cast<int>(spec.name.size()), container,
-                       PixelsOf(spec.place.left), PixelsOf(spec.place.top), PixelsOf(spec.place.width),
-                       PixelsOf(spec.place.height), FontOf(spec.font), caption.data(),
+                       PixelsOfTwips(spec.place.left), PixelsOfTwips(spec.place.top), PixelsOfTwips(spec.place.width),
+                       PixelsOfTwips(spec.place.height), FontOf(spec.font), caption.data(),
                        static_cast<int>(caption.size()));
 }
 
@@ -98,8 +96,8 @@ Line& WebPlatform::CreateLine(const LineSpec& spec) {
   ControlSpec asControl;
   asControl.name = spec.name;
   const Handle handle = rk_dom_line(spec.name.data(), static_cast<int>(spec.name.size()),
-                                    window_->ElementHandle(), PixelsOf(spec.x1), PixelsOf(spec.y1),
-                                    PixelsOf(spec.x2), PixelsOf(spec.y2));
+                                    window_->ElementHandle(), PixelsOfTwips(spec.x1), PixelsOfTwips(spec.y1),
+                                    PixelsOfTwips(spec.x2), PixelsOfTwips(spec.y2));
   return Keep(std::make_unique<WebLine>(handle, asControl));
 }
 
