@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "console/FrmMData.h"
-#include "console/memory/MemoryPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "support/DataFiles.h"
 #include "support/QtBenchmarks.h"
 #include "support/RatioReporter.h"

@@ -2,8 +2,8 @@
 // in-memory controls.
 #include <benchmark/benchmark.h>
 
-#include "console/FrmMData.h"
-#include "console/memory/MemoryPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "support/DataFiles.h"
 #include "support/LoadLoop.h"
 

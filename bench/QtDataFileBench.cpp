@@ -2,8 +2,8 @@
 // widgets offscreen.
 #include <benchmark/benchmark.h>
 
-#include "console/FrmMData.h"
-#include "console/qt/QtPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/qt/QtPlatform.h"
 #include "support/DataFiles.h"
 #include "support/LoadLoop.h"
 #include "support/QtSettle.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "console/FrmMData.h"
-#include "console/qt/QtPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/qt/QtPlatform.h"
 #include "sheet/AmmoCounter.h"
 #include "sheet/DamageTrack.h"
 #include "support/DataFiles.h"

@@ -3,8 +3,8 @@
 // widgets repainted after each press, as the player sees them.
 #include <benchmark/benchmark.h>
 
-#include "console/FrmMData.h"
-#include "console/qt/QtPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/qt/QtPlatform.h"
 #include "sheet/RecordSheet.h"
 #include "support/DataFiles.h"
 #include "support/QtBenchmarks.h"

@@ -3,8 +3,8 @@
 // and "選択" then "再選択" pressed as the player presses them.
 #include <benchmark/benchmark.h>
 
-#include "console/FrmMData.h"
-#include "console/memory/MemoryPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "sheet/RecordSheet.h"
 #include "support/DataFiles.h"
 #include "support/ShowClearLargest.h"

@@ -1,5 +1,5 @@
 # The web page, built by emscripten: the same core and form as the desktop,
-# with the page's DOM as the window platform (src/console/web). Included by
+# with the page's DOM as the window platform (src/console/platform/web). Included by
 # the top-level CMakeLists.txt when configured through emcmake.
 #
 #   build-web/site/         the page: index.html, its script and wasm, KOVA.txt
@@ -7,20 +7,20 @@
 #   build-web/site-tests/   the contract table and the decoding cases as a page,
 #                           for headless Chromium
 
-set(RK_WEB_DIR ${CMAKE_SOURCE_DIR}/src/console/web)
-set(RK_WEB_DOM ${RK_WEB_DIR}/WebDom.js)
+set(RK_WEB_DOM_FILE ${CMAKE_SOURCE_DIR}/${RK_WEB_DOM})
 
 # The browser decodes code page 932; the C library here has no table for it.
-list(REMOVE_ITEM RK_CORE_SOURCES ${CMAKE_SOURCE_DIR}/src/mechdata/Cp932Iconv.cpp)
-add_library(rk_core STATIC ${RK_CORE_SOURCES} ${RK_WEB_DIR}/BrowserCp932.cpp)
+add_library(rk_core STATIC ${RK_PLATFORM_SOURCES} ${RK_MECHDATA_SOURCES} ${RK_CP932_BROWSER}
+  ${RK_SHEET_SOURCES} ${RK_FORM_SOURCES})
 target_include_directories(rk_core PUBLIC src)
 
-file(GLOB RK_WEB_SOURCES CONFIGURE_DEPENDS ${RK_WEB_DIR}/*.cpp)
-list(REMOVE_ITEM RK_WEB_SOURCES ${RK_WEB_DIR}/BrowserCp932.cpp)
+add_library(rk_memory STATIC ${RK_MEMORY_SOURCES})
+target_link_libraries(rk_memory PUBLIC rk_core)
+
 add_library(rk_web STATIC ${RK_WEB_SOURCES})
 target_link_libraries(rk_web PUBLIC rk_core)
-target_link_options(rk_web INTERFACE "SHELL:--js-library ${RK_WEB_DOM}")
-set_property(TARGET rk_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${RK_WEB_DOM})
+target_link_options(rk_web INTERFACE "SHELL:--js-library ${RK_WEB_DOM_FILE}")
+set_property(TARGET rk_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${RK_WEB_DOM_FILE})
 
 # What every page build shares: memory that grows with a long sheet, and no
 # code made at run time, so the page's policy can forbid eval.
@@ -72,7 +72,7 @@ if(RK_TESTS)
 
   # The core's tests under node, on the real file system.
   add_executable(core_tests ${RK_CORE_TEST_SOURCES})
-  target_link_libraries(core_tests PRIVATE rk_core gtest gtest_main gmock)
+  target_link_libraries(core_tests PRIVATE rk_memory gtest gtest_main gmock)
   target_include_directories(core_tests PRIVATE tests)
   target_compile_definitions(core_tests PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   target_link_options(core_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
@@ -84,15 +84,9 @@ if(RK_TESTS)
   # decoder, as a page: the contract waits for each real input that headless
   # Chromium sends it, so it needs Asyncify.
   set(RK_SITE_TESTS_DIR ${CMAKE_BINARY_DIR}/site-tests)
-  add_executable(browser_tests
-    tests/console/contract/PlatformContractTest.cpp
-    tests/console/contract/MemoryDriver.cpp
-    tests/console/web/WebDriver.cpp
-    tests/console/web/WebContractDrivers.cpp
-    tests/console/web/ListWindowTest.cpp
-    tests/console/web/BrowserTestMain.cpp
-    tests/mechdata/DataFileTextTest.cpp)
-  target_link_libraries(browser_tests PRIVATE rk_web gtest gmock)
+  add_executable(browser_tests ${RK_CONTRACT_TEST_SOURCES} ${RK_WEB_CONTRACT_TEST_SOURCES}
+    ${RK_BROWSER_TEST_SOURCES})
+  target_link_libraries(browser_tests PRIVATE rk_web rk_memory gtest gmock)
   target_include_directories(browser_tests PRIVATE tests)
   target_link_options(browser_tests PRIVATE ${RK_WEB_LINK_OPTIONS} -sASYNCIFY=1
     -sASYNCIFY_IMPORTS=rk_test_input -sEXPORTED_FUNCTIONS=_main,_rk_dispatch)

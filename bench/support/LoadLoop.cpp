@@ -1,6 +1,6 @@
 #include "support/LoadLoop.h"
 
-#include "console/memory/MemoryPlatform.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/LoadMechData.h"
 
 namespace rk::bench {

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "console/FrmMData.h"
+#include "console/form/FrmMData.h"
 #include "console/platform/Platform.h"
 #include "support/DataFiles.h"
 

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QPushButton>
 
-#include "console/FrmMData.h"
-#include "console/qt/QtPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/qt/QtPlatform.h"
 
 namespace rk::bench {
 

@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "console/FrmMData.h"
+#include "console/form/FrmMData.h"
 #include "sheet/RecordSheet.h"
 #include "support/LargestMech.h"
 

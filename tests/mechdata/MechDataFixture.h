@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "console/SelectorPairing.h"
-#include "console/memory/MemoryPlatform.h"
+#include "console/form/SelectorPairing.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/LoadMechData.h"
 
 namespace rk::testing {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/memory/MemoryPlatform.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/MechDataFile.h"
 
 namespace rk {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "console/SelectorPairing.h"
-#include "console/memory/MemoryPlatform.h"
+#include "console/form/SelectorPairing.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/LoadMechData.h"
 #include "mechdata/NumberReading.h"
 

@@ -1,6 +1,6 @@
 #include "support/MemoryForm.h"
 
-#include "console/SelectionLock.h"
+#include "console/form/SelectionLock.h"
 #include "support/SheetInvariants.h"
 
 namespace rk::test {

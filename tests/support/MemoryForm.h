@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "console/FrmMData.h"
-#include "console/memory/MemoryPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/memory/MemoryPlatform.h"
 
 namespace rk::test {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "console/memory/MemoryPlatform.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/MechRecord.h"
 #include "sheet/SheetWindow.h"
 

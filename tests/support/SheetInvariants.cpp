@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "console/memory/MemoryPlatform.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/NumberReading.h"
 #include "sheet/AmmoCounter.h"
 #include "sheet/CriticalHits.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "console/SelectionLock.h"
+#include "console/form/SelectionLock.h"
 #include "mechdata/DataFileText.h"
 #include "mechdata/NumberReading.h"
 #include "support/MemoryForm.h"

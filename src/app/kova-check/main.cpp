@@ -13,7 +13,7 @@
 
 #include "app/kova-check/CommandLine.h"
 #include "app/kova-check/TerminalText.h"
-#include "console/memory/MemoryPlatform.h"
+#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/MechDataFile.h"
 #include "sheet/RosterCheck.h"
 

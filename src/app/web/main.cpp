@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "console/FrmMData.h"
-#include "console/web/WebPlatform.h"
+#include "console/form/FrmMData.h"
+#include "console/platform/web/WebPlatform.h"
 
 namespace {
 

@@ -1,0 +1,236 @@
+#include "console/platform/qt/QtControls.h"
+
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <cstdlib>
+
+#include "console/platform/qt/QtTextLine.h"
+#include "console/platform/qt/QtWindowAccessible.h"
+
+namespace rk {
+namespace {
+
+constexpr Colour kButtonFace = 0x8000000F;  // system colour 15
+
+// A one-pixel line between two points, drawn over whatever lies beneath.
+class LineWidget final : public QWidget {
+ public:
+  LineWidget(QWidget* parent, QPoint from, QPoint to) : QWidget(parent), from_(from), to_(to) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    painter.drawLine(from_, to_);
+  }
+
+ private:
+  QPoint from_;
+  QPoint to_;
+};
+
+// A one-line field drawn flat: the palette's colours inside a plain grey
+// border. Colours change with every lock and unlock of the choice; through
+// the palette that is a repaint, where a style sheet would re-polish.
+class FlatLineEdit final : public QLineEdit {
+ public:
+  explicit FlatLineEdit(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QColor(0x7a, 0x7a, 0x7a));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+// Sets each line of its caption on its own row of the layout (LabelRow); the
+// toolkit's own label would set them at the face's line spacing.
+class RowLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setFont(font());
+    const QPalette::ColorGroup group = !isEnabled()      ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    painter.setPen(palette().color(group, foregroundRole()));
+    const QRect box = contentsRect();
+    const QStringList lines = text().split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) {
+      DrawTextLine(painter, LabelRow(box, i), lines[i]);
+    }
+  }
+};
+
+// A group box drawn the same in every face. The style sets the box's top
+// edge a line of the face, or the height of a radio button where that is
+// more, below the frame's top; the line of Noto Sans CJK is tall enough to
+// run the edge through the captions inside. Lifted by what the face's line
+// adds, the box keeps the edge where the laid-out face puts it (its line is
+// under the radio button's height); the title stands on a label row above.
+class RowFrame final : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+  // The title as shown: QGroupBox's own title doubles every '&'.
+  void SetCaption(const QString& caption) {
+    caption_ = caption;
+    setTitle(WithoutMnemonics(FromQString(caption)));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
+    const int floor = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
+    option.rect.setTop(option.rect.top() - std::max(0, option.fontMetrics.height() - floor));
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    painter.setFont(font());
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    QRectF row = LabelRow(rect(), 0);
+    row.setLeft(title.left());
+    DrawTextLine(painter, row, caption_);
+  }
+
+ private:
+  QString caption_;
+};
+
+ControlSpec SpecOfLine(const LineSpec& line) {
+  ControlSpec spec;
+  spec.name = line.name;
+  spec.place.left = std::min(line.x1, line.x2);
+  spec.place.top = std::min(line.y1, line.y2);
+  // One pixel more than the distance, so the end point is drawn too.
+  spec.place.width = std::abs(line.x2 - line.x1) + kTwipsPerPixel;
+  spec.place.height = std::abs(line.y2 - line.y1) + kTwipsPerPixel;
+  return spec;
+}
+
+QPoint EndOfLine(const LineSpec& line, int x, int y) {
+  return QPoint(PixelsOfTwips(x - std::min(line.x1, line.x2)), PixelsOfTwips(y - std::min(line.y1, line.y2)));
+}
+
+}  // namespace
+
+QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new FlatLineEdit(parent), spec, colours::kWindowBackground, colours::kWindowText),
+      edit_(static_cast<QLineEdit*>(Widget())) {
+  // The number fields are laid out barely wider than three digits; give the
+  // text the room the toolkit keeps inside, all but the border's pixel. The
+  // gothic face's tall line box would leave the digits low in an 18-pixel
+  // field, so the text is lifted to stand in the middle.
+  edit_->setTextMargins(-1, -3, -1, 1);
+  edit_->setText(ToQString(spec.caption));
+  if (!spec.enabled) SetEnabled(false);
+  PaintColours();
+}
+
+void QtTextField::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  edit_->setEnabled(true);
+  edit_->setReadOnly(!enabled);
+}
+
+void QtTextField::SetText(const Text& text) {
+  edit_->setText(ToQString(text));
+  // Where the text is wider than the field, its start shows.
+  edit_->setCursorPosition(0);
+}
+
+Text QtTextField::GetText() const { return FromQString(edit_->text()); }
+
+void QtTextField::PaintColours() {
+  // Both colours, in every colour group, so that a locked field shows them.
+  QPalette palette = edit_->palette();
+  palette.setColor(QPalette::Base, ToQColor(BackColor()));
+  palette.setColor(QPalette::Window, ToQColor(BackColor()));
+  palette.setColor(QPalette::Text, ToQColor(ForeColor()));
+  edit_->setAutoFillBackground(true);
+  edit_->setPalette(palette);
+}
+
+QtLabel::QtLabel(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new RowLabel(parent), spec, kButtonFace, colours::kWindowText),
+      label_(static_cast<QLabel*>(Widget())),
+      spoken_(spec.spoken) {
+  label_->setTextFormat(Qt::PlainText);
+  label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label_->setWordWrap(false);
+  SetCaption(spec.caption);
+  if (BackGiven()) PaintColours();
+}
+
+void QtLabel::SetCaption(const Text& caption) {
+  caption_ = caption;
+  label_->setText(ToDisplayLines(caption));
+  SpeakCaption();
+  if (spoken_) Announce(label_, ToDisplayLines(caption));
+}
+
+void QtLabel::Tie(QWidget* control) {
+  tied_.emplace_back(control);
+  label_->setBuddy(control);
+  SpeakCaption();
+}
+
+void QtLabel::SpeakCaption() {
+  // The toolkit finds a buddy label only among the control's siblings, and a
+  // label has one buddy; naming the controls outright works wherever they stand.
+  for (const QPointer<QWidget>& control : tied_) {
+    if (control) control->setAccessibleName(ToDisplayLines(caption_));
+  }
+}
+
+QtCheckBox::QtCheckBox(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new QCheckBox(parent), spec, kButtonFace, colours::kWindowText),
+      box_(static_cast<QCheckBox*>(Widget())) {
+  if (BackGiven()) PaintColours();
+}
+
+void QtCheckBox::SetChecked(bool checked) { box_->setChecked(checked); }
+
+bool QtCheckBox::Checked() const { return box_->isChecked(); }
+
+QtPushButton::QtPushButton(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new QPushButton(parent), spec, kButtonFace, colours::kButtonText),
+      button_(static_cast<QPushButton*>(Widget())) {
+  button_->setAutoDefault(false);
+  SetCaption(spec.caption);
+  QObject::connect(button_, &QPushButton::clicked, button_, [this] { RaiseClick(); });
+  if (BackGiven()) PaintColours();
+}
+
+void QtPushButton::SetCaption(const Text& caption) {
+  caption_ = caption;
+  button_->setText(WithoutMnemonics(caption));
+  if (button_->hasFocus()) Announce(button_, ToDisplayLines(caption));
+}
+
+void QtPushButton::PaintColours() {
+  // A shaded button face would not show the colour given.
+  PaintFlat("QPushButton", "border: 1px solid #7a7a7a;");
+}
+
+QtFrame::QtFrame(QWidget* parent, const ControlSpec& spec)
+    : QtControl(new RowFrame(parent), spec, kButtonFace, colours::kWindowText) {
+  static_cast<RowFrame*>(Widget())->SetCaption(ToDisplayLines(spec.caption));
+  if (BackGiven()) PaintColours();
+}
+
+QtLine::QtLine(QWidget* parent, const LineSpec& spec)
+    : QtControl(new LineWidget(parent, EndOfLine(spec, spec.x1, spec.y1), EndOfLine(spec, spec.x2, spec.y2)),
+                SpecOfLine(spec), kButtonFace, colours::kWindowText) {}
+
+}  // namespace rk

@@ -1,0 +1,63 @@
+#include "console/platform/qt/QtTextLine.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include "console/platform/Platform.h"
+
+namespace rk {
+namespace {
+
+constexpr int kRowTwips = 255;       // a one-line label's height
+constexpr int kRowPitchTwips = 240;  // from one row of hit boxes to the next
+
+// Japanese faces draw their ideographs in an em box whose foot stands 0.12 em
+// below the baseline (the ideographic baseline of OpenType), so the box's
+// middle is 0.38 em above it. Reading it from a glyph instead would load one
+// more glyph in every font at start-up.
+constexpr qreal kIdeographMiddleEm = 0.38;
+
+// The baseline that puts the middle of an ideograph in the middle of `row`.
+// The faces' own line boxes differ by a third of their size (IPA Gothic's is
+// its em, Noto Sans CJK's far taller), so the box cannot be what is centred.
+// The size comes from the font as the toolkit sizes it for the device: asking
+// the font's engine would load one for plain Latin in every font.
+qreal CentredBaseline(const QFont& font, const QPaintDevice& device, const QRectF& row) {
+  const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * device.logicalDpiY() / 72.0;
+  return row.center().y() + kIdeographMiddleEm * pixels;
+}
+
+}  // namespace
+
+QRectF LabelRow(const QRect& box, int index) {
+  return QRectF(box.left(), box.top() + index * kRowPitchTwips / double(kTwipsPerPixel), box.width(),
+                kRowTwips / double(kTwipsPerPixel));
+}
+
+void DrawTextLine(QPainter& painter, const QRectF& row, const QString& text) {
+  if (text.isEmpty()) return;
+  // On a whole device pixel: glyphs drawn between pixels are drawn anew for
+  // every fraction, where whole ones come from the toolkit's glyph cache.
+  const QPaintDevice& device = *painter.device();
+  const qreal scale = device.devicePixelRatioF();
+  const qreal baseline = qRound(CentredBaseline(painter.font(), device, row) * scale) / scale;
+  // A line is no wider than its characters at the face's widest advance,
+  // which the face rounds to a whole pixel (hence one more). Short lines
+  // pass on that alone: measuring lays the line out as drawing it does.
+  const QFontMetricsF metrics(painter.font());
+  const qreal advance = text.size() * (metrics.maxWidth() + 1) <= row.width() ? 0 : metrics.horizontalAdvance(text);
+  if (advance <= row.width()) {
+    painter.drawText(QPointF(row.left(), baseline), text);
+    return;
+  }
+  // Noto Sans CJK sets kana full width where the laid-out face is
+  // proportional: a caption can run a few pixels past its label.
+  painter.save();
+  painter.translate(row.left(), baseline);
+  painter.scale(row.width() / advance, 1.0);
+  painter.drawText(QPointF(0, 0), text);
+  painter.restore();
+}
+
+}  // namespace rk

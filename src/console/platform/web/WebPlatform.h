@@ -1,0 +1,56 @@
+#pragma once
+// The window platform on the web page: the window is an element of the page,
+// its controls are form elements placed as laid out, and the stop message is
+// a modal dialog. The player's DOM events come back through rk_dispatch, one
+// at a time, each handled to its end.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "console/platform/Platform.h"
+#include "console/platform/web/WebControls.h"
+
+namespace rk::web {
+
+class WebPlatform final : public Platform {
+ public:
+  WebPlatform();
+  ~WebPlatform() override;
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  Window& CreateWindow(const WindowSpec& spec) override;
+  DropDownList& CreateDropDownList(const ControlSpec& spec) override;
+  ListBox& CreateListBox(const ControlSpec& spec) override;
+  TextField& CreateTextField(const ControlSpec& spec) override;
+  Label& CreateLabel(const ControlSpec& spec) override;
+  CheckBox& CreateCheckBox(const ControlSpec& spec) override;
+  PushButton& CreatePushButton(const ControlSpec& spec) override;
+  Frame& CreateFrame(const ControlSpec& spec) override;
+  Line& CreateLine(const LineSpec& spec) override;
+  void TieLabel(Label& label, Control& control) override;
+  void SetTabOrder(const std::vector<Control*>& order) override;
+  // The dialog is modal on the page, but a page cannot wait for it: this
+  // returns at once, and further messages wait their turn behind it.
+  void ShowStopMessage(const Text& text) override;
+
+  // Hands a DOM event to the control of that element.
+  void Dispatch(Handle element, int event, int arg);
+
+ private:
+  template <typename T>
+  T& Keep(std::unique_ptr<T> control);
+  Handle Create(int kind, const ControlSpec& spec);
+
+  std::unique_ptr<WebWindow> window_;
+  std::string title_;
+  std::vector<std::unique_ptr<Control>> controls_;
+  // Element handle to control; handles are small and dense.
+  std::vector<WebElement*> byHandle_;
+};
+
+// The platform whose elements are on the page now, or nullptr.
+WebPlatform* CurrentWebPlatform();
+
+}  // namespace rk::web

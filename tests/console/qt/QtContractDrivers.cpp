@@ -1,7 +1,0 @@
-#include "console/contract/PlayerDriver.h"
-
-namespace rk::test {
-
-std::vector<NamedDriver> ContractDrivers() { return {{"Memory", &MakeMemoryDriver}, {"Qt", &MakeQtDriver}}; }
-
-}  // namespace rk::test
