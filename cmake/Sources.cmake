@@ -70,6 +70,7 @@ set(RK_TEST_SUPPORT_SOURCES
   tests/support/LoadInvariants.cpp
   tests/support/MemoryForm.cpp
   tests/support/MemorySheet.cpp
+  tests/support/OrdinaryUser.cpp
   tests/support/ScratchFolder.cpp
   tests/support/SheetInvariants.cpp
   tests/support/SheetSession.cpp
