@@ -67,8 +67,10 @@ set(RK_KOVA_CHECK_SOURCES
 
 # Tests. The core's need no window and run in both builds.
 set(RK_TEST_SUPPORT_SOURCES
+  tests/support/KeyboardGame.cpp
   tests/support/LoadInvariants.cpp
   tests/support/MemoryForm.cpp
+  tests/support/MemoryKeyboard.cpp
   tests/support/MemorySheet.cpp
   tests/support/OrdinaryUser.cpp
   tests/support/ScratchFolder.cpp
