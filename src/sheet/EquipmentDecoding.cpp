@@ -209,8 +209,9 @@ void DecodeEquipment(SheetWindow& w, std::int16_t index) {
   if (index < 0 || index >= kMechTableSize) return;
   ResetNextFreeSlots(w);
   ClearFreeSlots(w);
-  // The whole plan is made before the first control changes, so nothing the
-  // controls' events do can reach the text it is made from.
+  // The plan is whole before the first placement raises an event (a
+  // counter's Click), so it reads the record's text in place, with no
+  // working copy.
   const std::vector<EquipmentStep> steps = PlanEquipment(w.mBase->MechTable[index].sEquipment);
   w.lstWeapon->Clear();
   for (int i = 0; i < kAmmoBinCount; ++i) {
