@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "console/form/Layout.h"
 #include "console/platform/contract/PlayerDriver.h"
 
 namespace rk::test {
@@ -13,10 +14,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
+// The control of the window's layout named `name`, at another place; its
+// text stands on the rows its kind is laid out with.
 ControlSpec Place(const std::string& name, int left, int top, int width, int height) {
   ControlSpec spec;
   spec.name = name;
   spec.place = {left, top, width, height};
+  if (const ControlRow* row = FindControlRow(name)) spec.rows = TextRowsOf(row->kind);
   return spec;
 }
 
