@@ -93,6 +93,9 @@ set(RK_CORE_TEST_SOURCES
   tests/sheet/RosterCheckTest.cpp
   tests/sheet/SheetInvariantsTest.cpp
   tests/sheet/SlotTableTest.cpp
+  tests/console/platform/ControlKindTest.cpp
+  tests/console/platform/SpeechTest.cpp
+  tests/console/platform/TextTest.cpp
   tests/console/form/FuzzCorpusTest.cpp
   tests/console/form/GameTest.cpp
   tests/console/form/LayoutTest.cpp

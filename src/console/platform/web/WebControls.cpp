@@ -203,6 +203,17 @@ WebWindow::WebWindow(const WindowSpec& spec) : left_(spec.storedLeft), top_(spec
                           PixelsOfTwips(spec.clientHeight)));
 }
 
+// Every control of the page is one of these; the platform makes them
+// elsewhere.
+template class WebControl<DropDownList>;
+template class WebControl<ListBox>;
+template class WebControl<TextField>;
+template class WebControl<Label>;
+template class WebControl<CheckBox>;
+template class WebControl<PushButton>;
+template class WebControl<Frame>;
+template class WebControl<Line>;
+
 void WebWindow::ShowWindow() { rk_dom_window_show(ElementHandle()); }
 
 void WebWindow::CloseWindow() {
