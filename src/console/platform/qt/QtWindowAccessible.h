@@ -9,7 +9,6 @@
 #include "console/platform/Speech.h"
 
 class QAccessibleInterface;
-class QObject;
 
 namespace rk {
 
