@@ -4,10 +4,14 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup clean package package-check bench web serve web-test web-bench
+.PHONY: run test build setup versions clean package package-check bench web serve web-test web-bench
 
 setup:
 	@scripts/setup-debian.sh
+
+# Which compilers, browsers and screen reader a test run uses, said first.
+versions: setup
+	@scripts/tool-versions.sh
 
 build: setup
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -24,7 +28,7 @@ run: build
 SAN_BUILD ?= build-sanitize
 CHECK_PKG_BUILD ?= build-package-check
 
-test: build
+test: versions build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
 	$(MAKE) --no-print-directory web-test
@@ -50,11 +54,13 @@ serve: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser; Ctrl+C stops."
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
 
-# The core's tests under node, then the page in headless Chromium.
+# The core's tests under node, then the page in headless Chromium. The
+# page's npm packages are installed only when their lock file changed since
+# the last install, so a run after one complete run needs no network.
 web-test: web
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	cd $(WEB_BUILD) && ctest --output-on-failure
-	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	scripts/web-test-packages.sh
 	cd tests/web && RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
 
 # make web-bench: the page in headless Chromium, timed as a player meets it:
@@ -63,7 +69,7 @@ web-test: web
 WEB_BENCH_ROUNDS ?= 5
 
 web-bench: web
-	cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	scripts/web-test-packages.sh
 	RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node bench/web/page-bench.mjs $(WEB_BENCH_ROUNDS)
 
 # make package: a release build without tests, with Debian's hardening

@@ -41,6 +41,8 @@ install(FILES packaging/${RK_APP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES packaging/io.github.stompfield.rivetkeeper.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The licence's text stands in the copyright file, where Debian looks for it;
+# LICENSE itself would only be a second copy.
 install(FILES README.md packaging/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${RK_APP_ID})
 
 # Manual pages and the changelog go in gzipped, as Debian keeps them: -n

@@ -5,6 +5,10 @@
 
 # The window-platform interface, with the text and colour types it speaks in.
 set(RK_PLATFORM_SOURCES
+  src/console/platform/ControlKind.cpp
+  src/console/platform/Controls.cpp
+  src/console/platform/Platform.cpp
+  src/console/platform/Speech.cpp
   src/console/platform/Text.cpp)
 
 # The data file and the mech table. Code page 932 comes from the C library on
@@ -92,6 +96,9 @@ set(RK_CORE_TEST_SOURCES
   tests/sheet/RosterCheckTest.cpp
   tests/sheet/SheetInvariantsTest.cpp
   tests/sheet/SlotTableTest.cpp
+  tests/console/platform/ControlKindTest.cpp
+  tests/console/platform/SpeechTest.cpp
+  tests/console/platform/TextTest.cpp
   tests/console/form/FuzzCorpusTest.cpp
   tests/console/form/GameTest.cpp
   tests/console/form/LayoutTest.cpp

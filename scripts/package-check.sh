@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package as make package does, in a folder of its own, and
 # checks it: lintian must report no error and no warning (its info and
-# pedantic notes are shown), and every manual page in it must render with man
+# pedantic notes are shown), AppStream must accept its metainfo with no issue
+# above a pedantic hint, and every manual page in it must render with man
 # without a warning.
 # Usage: scripts/package-check.sh [BUILD_DIR]     (default build-package-check; JOBS=n)
 set -euo pipefail
@@ -20,6 +21,11 @@ lintian --fail-on error,warning --display-info --pedantic "$deb"
 staged=$(mktemp -d)
 trap 'rm -rf "$staged"' EXIT
 dpkg-deb -x "$deb" "$staged"
+
+metainfo=usr/share/metainfo/io.github.stompfield.rivetkeeper.metainfo.xml
+echo "appstreamcli validate /$metainfo"
+appstreamcli validate --no-net --strict --pedantic "$staged/$metainfo"
+
 pages=$(find "$staged/usr/share/man" -name '*.[0-9].gz' | sort)
 expected=4  # two commands, in English and Japanese
 count=$(printf '%s\n' "$pages" | grep -c . || true)

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-noto-cjk fonts-dejavu-core
   xvfb xauth
-  dpkg-dev file lintian man-db
+  dpkg-dev file lintian man-db appstream
   clang-14 libclang-rt-14-dev
   emscripten chromium python3
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin xdotool

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "mechdata/NumberReading.h"
 #include "sheet/AmmoCounter.h"
@@ -55,22 +56,26 @@ std::optional<Text> CutField(TextView& rest) {
   return field;
 }
 
-class EquipmentDecoder {
+// Works out the steps of one decoding; touches no control.
+class EquipmentPlanner {
  public:
-  EquipmentDecoder(SheetWindow& w, Text equipment)
-      : w_(w), equipment_(std::move(equipment)), rest_(equipment_) {}
+  explicit EquipmentPlanner(TextView equipment) : rest_(equipment) {}
 
-  void Run() {
+  std::vector<EquipmentStep> Run() && {
     Scan();
     PlaceAmmunition();
     PlaceCounted(state_.heatSinks, U"HS", nullptr);
     PlaceCounted(state_.jumpJets, U"JJ", nullptr);
     PlaceCounted(state_.hatchets, U"Hatchet", U"Hatchet/");
+    return std::move(steps_);
   }
 
  private:
-  void Skip(const char32_t* why) {
-    if (w_.observer) w_.observer->EntrySkipped(entryNumber_, why);
+  void Skip(const char32_t* why) { steps_.emplace_back(SkippedEntry{entryNumber_, why}); }
+
+  void Place(int facing, std::int16_t count, const char32_t* slotText, const char32_t* weaponsListText,
+             std::optional<AmmoBin> ammo = std::nullopt) {
+    steps_.emplace_back(SlotPlacement{static_cast<std::int16_t>(facing), count, slotText, weaponsListText, ammo});
   }
 
   void Scan() {
@@ -110,9 +115,7 @@ class EquipmentDecoder {
 
     switch (code->handling) {
       case EquipmentHandling::PlacedAtOnce:
-        SetGBLocation(w_, entry.facing.value());
-        PlaceInSlots(w_, static_cast<std::int16_t>(code->slots), code->slotText);
-        if (code->weaponsListText) w_.lstWeapon->AddItem(code->weaponsListText + w_.sGBName);
+        Place(f, static_cast<std::int16_t>(code->slots), code->slotText, code->weaponsListText);
         break;
       case EquipmentHandling::Ammunition:
         TallyAmmunition(*entry.code - kFirstAmmoCode, f, entry.amount);
@@ -153,24 +156,9 @@ class EquipmentDecoder {
       for (int f = 0; f < kFacingCount; ++f) {
         const std::int16_t tally = state_.AmmoTally[k][f];
         if (tally == 0) continue;
-        const AmmoKind& kind = AmmoKindOf(k);
-        const Text slotText =
-            k == kMgAmmoKind && state_.mgTotal == 0.5 ? kHalfTonMgSlotText : kind.slotText;
-        if (bin >= kAmmoBinCount) {
-          // No seventh bin: the ammunition still takes its slots, so that
-          // everything placed after it stays on its own lines.
-          SetGBLocation(w_, static_cast<std::int16_t>(f));
-          PlaceInSlots(w_, tally, slotText);
-          if (w_.observer) w_.observer->BinDropped(k, f, tally);
-          continue;
-        }
-        w_.lblWeapon[bin]->SetVisible(true);
-        w_.cboWeapon[bin]->SetVisible(true);
-        SetGBLocation(w_, static_cast<std::int16_t>(f));
-        PlaceInSlots(w_, tally, slotText);
-        w_.lblWeapon[bin]->SetCaption(kind.labelText + w_.sGBName);
-        FillAmmoCounter(w_, static_cast<std::int16_t>(bin), Rounds(k, tally));
-        ++bin;
+        const char32_t* slotText =
+            k == kMgAmmoKind && state_.mgTotal == 0.5 ? kHalfTonMgSlotText : AmmoKindOf(k).slotText;
+        Place(f, tally, slotText, nullptr, AmmoBin{bin++, k, Rounds(k, tally)});
       }
     }
   }
@@ -184,33 +172,55 @@ class EquipmentDecoder {
   void PlaceCounted(const std::array<std::int16_t, kFacingCount>& counts, const char32_t* slotText,
                     const char32_t* weaponsListText) {
     for (int f = 0; f < kFacingCount; ++f) {
-      if (counts[f] == 0) continue;
-      SetGBLocation(w_, static_cast<std::int16_t>(f));
-      PlaceInSlots(w_, counts[f], slotText);
-      if (weaponsListText) w_.lstWeapon->AddItem(weaponsListText + w_.sGBName);
+      if (counts[f] != 0) Place(f, counts[f], slotText, weaponsListText);
     }
   }
 
-  SheetWindow& w_;
-  const Text equipment_;  // the working copy; rest_ views what is left of it
-  TextView rest_;
+  TextView rest_;  // what is left of the text
   DecodingState state_;
   int entryNumber_ = 0;
+  std::vector<EquipmentStep> steps_;
 };
 
+// One placement on the window. A bin is shown before its slots are written
+// and labelled and filled after, so that its label ends with the location
+// just set.
+void CarryOut(SheetWindow& w, const SlotPlacement& placement) {
+  const bool binShown = placement.ammo && placement.ammo->bin < kAmmoBinCount;
+  const std::size_t bin = binShown ? static_cast<std::size_t>(placement.ammo->bin) : 0;
+  if (binShown) {
+    w.lblWeapon[bin]->SetVisible(true);
+    w.cboWeapon[bin]->SetVisible(true);
+  }
+  SetGBLocation(w, placement.facing);
+  PlaceInSlots(w, placement.count, placement.slotText);
+  if (placement.weaponsListText) w.lstWeapon->AddItem(placement.weaponsListText + w.sGBName);
+  if (binShown) {
+    w.lblWeapon[bin]->SetCaption(AmmoKindOf(placement.ammo->kind).labelText + w.sGBName);
+    FillAmmoCounter(w, static_cast<std::int16_t>(bin), placement.ammo->rounds);
+  }
+}
+
 }  // namespace
+
+std::vector<EquipmentStep> PlanEquipment(TextView equipment) { return EquipmentPlanner(equipment).Run(); }
 
 void DecodeEquipment(SheetWindow& w, std::int16_t index) {
   if (index < 0 || index >= kMechTableSize) return;
   ResetNextFreeSlots(w);
   ClearFreeSlots(w);
-  Text equipment = w.mBase->MechTable[index].sEquipment;
+  // The plan is whole before the first placement raises an event (a
+  // counter's Click), so it reads the record's text in place, with no
+  // working copy.
+  const std::vector<EquipmentStep> steps = PlanEquipment(w.mBase->MechTable[index].sEquipment);
   w.lstWeapon->Clear();
   for (int i = 0; i < kAmmoBinCount; ++i) {
     w.lblWeapon[i]->SetVisible(false);
     w.cboWeapon[i]->SetVisible(false);
   }
-  EquipmentDecoder(w, std::move(equipment)).Run();
+  for (const EquipmentStep& step : steps) {
+    if (const SlotPlacement* placement = std::get_if<SlotPlacement>(&step)) CarryOut(w, *placement);
+  }
 }
 
 }  // namespace rk

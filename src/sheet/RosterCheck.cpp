@@ -2,11 +2,12 @@
 
 #include "mechdata/NumberReading.h"
 #include "sheet/ConstructionRules.h"
+#include "sheet/SlotCheck.h"
 
 namespace rk {
 
-std::vector<RosterProblem> CheckMech(const MechRecord& mech, SlotCheck& slots) {
-  SlotFindings findings = slots.Check(mech);
+std::vector<RosterProblem> CheckMech(const MechRecord& mech) {
+  SlotFindings findings = CheckSlots(mech);
   std::vector<RosterProblem> problems = std::move(findings.problems);
   for (RosterProblem& problem : CheckConstruction(mech, findings.fitted)) {
     problems.push_back(std::move(problem));
@@ -14,14 +15,14 @@ std::vector<RosterProblem> CheckMech(const MechRecord& mech, SlotCheck& slots) {
   return problems;
 }
 
-std::vector<LineReport> CheckRosterLines(const std::vector<DataFileLine>& lines, SlotCheck& slots) {
+std::vector<LineReport> CheckRosterLines(const std::vector<DataFileLine>& lines) {
   std::vector<LineReport> reports;
   for (const DataFileLine& line : lines) {
     LineReport report;
     report.lineNumber = line.lineNumber;
     if (line.parsed.record) {
       report.code = line.parsed.record->sCode;
-      report.problems = CheckMech(*line.parsed.record, slots);
+      report.problems = CheckMech(*line.parsed.record);
     } else {
       report.problems.push_back({RuleBreak::LineFormat, DescribeLineProblem(line.parsed.problem)});
     }

@@ -6,7 +6,6 @@
 
 #include "mechdata/MechDataFile.h"
 #include "sheet/RosterProblem.h"
-#include "sheet/SlotCheck.h"
 
 namespace rk {
 
@@ -18,11 +17,11 @@ struct LineReport {
 
 // Every problem of one mech: equipment first (in decoding order), then the
 // construction rules.
-std::vector<RosterProblem> CheckMech(const MechRecord& mech, SlotCheck& slots);
+std::vector<RosterProblem> CheckMech(const MechRecord& mech);
 
 // One report per line that has a problem, in file order; empty for a clean
 // roster.
-std::vector<LineReport> CheckRosterLines(const std::vector<DataFileLine>& lines, SlotCheck& slots);
+std::vector<LineReport> CheckRosterLines(const std::vector<DataFileLine>& lines);
 
 // The report as lines of text for a player, one problem a line:
 // "12 行目（QX-4R）：「走行時MP」が 8 ですが、…".

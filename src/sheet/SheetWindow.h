@@ -11,24 +11,7 @@
 
 namespace rk {
 
-// Watches a decoding from outside the window: the roster checker listens to
-// learn what went where; the program itself installs none.
-class DecodingObserver {
- public:
-  virtual ~DecodingObserver() = default;
-  // `count` lines of body location `bodyLocation` from line `firstLine` on
-  // were asked for `name`, whether or not the list has that many lines.
-  virtual void Placed(int /*bodyLocation*/, int /*firstLine*/, int /*count*/, const Text& /*name*/) {}
-  // A non-zero ammunition tally (kind 0..11, facing 0..10) found no bin.
-  virtual void BinDropped(int /*kind*/, int /*facing*/, int /*tally*/) {}
-  // An equipment entry was skipped; `entryNumber` counts the entries of the
-  // text from 0, `why` says why, in Japanese.
-  virtual void EntrySkipped(int /*entryNumber*/, const Text& /*why*/) {}
-};
-
 struct SheetWindow {
-  DecodingObserver* observer = nullptr;  // usually none
-
   MBase* mBase = nullptr;
 
   // Current location: written only by SetGBLocation.

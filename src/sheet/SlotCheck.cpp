@@ -1,6 +1,8 @@
 #include "sheet/SlotCheck.h"
 
-#include <string>
+#include <optional>
+#include <utility>
+#include <variant>
 
 #include "mechdata/NumberReading.h"
 #include "sheet/AmmoCounter.h"
@@ -84,80 +86,60 @@ Text OverflowMessage(int b, int first, int count, const Text& name) {
   return message + U"が空きスロットに入りません（" + details + U"）。";
 }
 
-class FindingsObserver final : public DecodingObserver {
+// Hears the plan's steps in order, with the lines each placement takes from
+// the same next-free-slot arithmetic the sheet uses.
+class Findings {
  public:
-  explicit FindingsObserver(SlotFindings& findings) : findings_(findings) {}
-
-  void Placed(int b, int first, int count, const Text& name) override {
-    if (b < 0 || b >= kBodyLocationCount || count <= 0) return;
-    if (name == FindEquipmentCode(kJumpJetCode)->slotText) findings_.fitted.jumpJets += count;
-    if (name == FindEquipmentCode(kHeatSinkCode)->slotText) findings_.fitted.heatSinks += count;
+  void Placed(const SlotSpan& span, const Text& name) {
+    const int b = span.bodyLocation;
+    const int first = span.firstLine;
+    const int count = span.count;
+    if (count <= 0) return;
+    if (name == FindEquipmentCode(kJumpJetCode)->slotText) found_.fitted.jumpJets += count;
+    if (name == FindEquipmentCode(kHeatSinkCode)->slotText) found_.fitted.heatSinks += count;
     if (static_cast<long long>(first) + count - 1 > LastFreeLine(b)) {
-      findings_.problems.push_back({RuleBreak::SlotOverflow, OverflowMessage(b, first, count, name)});
+      found_.problems.push_back({RuleBreak::SlotOverflow, OverflowMessage(b, first, count, name)});
     }
   }
 
-  void BinDropped(int kind, int facing, int tally) override {
-    const int bin = kAmmoBinCount + ++dropped_;
-    findings_.problems.push_back(
+  void BinDropped(const AmmoBin& ammo, int facing, int tally) {
+    found_.problems.push_back(
         {RuleBreak::SeventhBin, U"弾薬庫は " + Number(kAmmoBinCount) + U" 個までです。" +
-                                    Number(bin) + U" 個目の「" + AmmoKindOf(kind).labelText +
+                                    Number(ammo.bin + 1) + U" 個目の「" + AmmoKindOf(ammo.kind).labelText +
                                     FacingName(facing) + U"」（" + Number(tally) +
                                     U" スロット）は残弾を数える場所がありません。"});
   }
 
-  void EntrySkipped(int entryNumber, const Text& why) override {
-    findings_.problems.push_back(
-        {RuleBreak::Equipment, U"装備の " + Number(entryNumber + 1) + U" 番目の項目：" + why + U"。"});
+  void EntrySkipped(const SkippedEntry& skipped) {
+    found_.problems.push_back({RuleBreak::Equipment, U"装備の " + Number(skipped.entryNumber + 1) +
+                                                         U" 番目の項目：" + skipped.why + U"。"});
   }
 
+  SlotFindings Take() && { return std::move(found_); }
+
  private:
-  SlotFindings& findings_;
-  int dropped_ = 0;
+  SlotFindings found_;
 };
-
-std::string Indexed(const char* group, int index) {
-  return std::string(group) + "(" + std::to_string(index) + ")";
-}
-
-ControlSpec Named(const std::string& name) {
-  ControlSpec spec;
-  spec.name = name;
-  return spec;
-}
 
 }  // namespace
 
-SlotCheck::SlotCheck(Platform& platform) {
-  w_.mBase = mBase_.get();
-  w_.lstWeapon = &platform.CreateListBox(Named("lstWeapon"));
-  for (int i = 0; i < kAmmoBinCount; ++i) {
-    w_.lblWeapon[static_cast<std::size_t>(i)] = &platform.CreateLabel(Named(Indexed("lblWeapon", i)));
-    w_.cboWeapon[static_cast<std::size_t>(i)] =
-        &platform.CreateDropDownList(Named(Indexed("cboWeapon", i)));
+SlotFindings CheckSlots(const MechRecord& mech) {
+  Findings findings;
+  NextFreeSlots next = FirstFreeSlots();
+  for (const EquipmentStep& step : PlanEquipment(mech.sEquipment)) {
+    if (const SkippedEntry* skipped = std::get_if<SkippedEntry>(&step)) {
+      findings.EntrySkipped(*skipped);
+      continue;
+    }
+    const SlotPlacement& placement = std::get<SlotPlacement>(step);
+    const std::optional<SlotSpan> span =
+        ReserveSlots(next, FacingBodyLocation(placement.facing), placement.count);
+    if (span) findings.Placed(*span, placement.slotText);
+    if (placement.ammo && placement.ammo->bin >= kAmmoBinCount) {
+      findings.BinDropped(*placement.ammo, placement.facing, placement.count);
+    }
   }
-  for (int b = 0; b < kBodyLocationCount; ++b) {
-    w_.lstBody[static_cast<std::size_t>(b)] = &platform.CreateListBox(Named(Indexed("lstBody", b)));
-  }
-}
-
-SlotFindings SlotCheck::Check(const MechRecord& mech) {
-  // A blank sheet for every mech, as after a reset: an earlier overflow may
-  // have written over fixed lines, and the counters must start empty.
-  for (int b = 0; b < kBodyLocationCount; ++b) {
-    ListBox& list = *w_.lstBody[static_cast<std::size_t>(b)];
-    list.Clear();
-    AddSlotTemplate(list, b);
-  }
-  for (DropDownList* counter : w_.cboWeapon) counter->Clear();
-
-  SlotFindings findings;
-  FindingsObserver observer(findings);
-  w_.observer = &observer;
-  mBase_->MechTable[0] = mech;
-  DecodeEquipment(w_, 0);
-  w_.observer = nullptr;
-  return findings;
+  return std::move(findings).Take();
 }
 
 }  // namespace rk

@@ -46,11 +46,24 @@ void SetGBLocation(SheetWindow& w, std::int16_t facing) {
   w.iGBSlot = static_cast<std::int16_t>(kFacings[facing].bodyLocation);
 }
 
-void ResetNextFreeSlots(SheetWindow& w) {
+NextFreeSlots FirstFreeSlots() {
+  NextFreeSlots first{};
   for (int b = 0; b < kBodyLocationCount; ++b) {
-    w.mBase->NextFreeSlot[b] = kBodyLocations[b].firstFreeLine;
+    first[b] = static_cast<std::int16_t>(kBodyLocations[b].firstFreeLine);
   }
+  return first;
 }
+
+std::optional<SlotSpan> ReserveSlots(NextFreeSlots& next, int bodyLocation, std::int16_t count) {
+  const int n = count;
+  if (!IsBodyLocation(bodyLocation) || n == 0) return std::nullopt;
+  std::int16_t& line = next[bodyLocation];
+  const SlotSpan span{bodyLocation, line, n};
+  if (n > 0) line = static_cast<std::int16_t>(std::min(span.firstLine + n, 32767));
+  return span;
+}
+
+void ResetNextFreeSlots(SheetWindow& w) { w.mBase->NextFreeSlot = FirstFreeSlots(); }
 
 void ClearFreeSlots(SheetWindow& w) {
   // The head has one free line between fixed ones: only that line is cut.
@@ -63,22 +76,16 @@ void ClearFreeSlots(SheetWindow& w) {
 }
 
 void PlaceInSlots(SheetWindow& w, std::int16_t count, const Text& name) {
-  const int b = w.iGBSlot;
-  const int n = count;
-  if (!IsBodyLocation(b) || n == 0) return;
-  std::int16_t& next = w.mBase->NextFreeSlot[b];
-  const int first = next;
-  if (w.observer) w.observer->Placed(b, first, n, name);
-  if (n < 0) return;
+  const std::optional<SlotSpan> span = ReserveSlots(w.mBase->NextFreeSlot, w.iGBSlot, count);
+  if (!span || span->count < 0) return;
 
   // Nothing guards a location's capacity: the lines that exist take the
   // item, and the ones past the end of the list are simply not there.
-  ListBox& list = *w.lstBody[b];
-  const int last = std::min(first + n - 1, list.ListCount() - 1);
-  for (int i = std::max(first, 0); i <= last; ++i) {
+  ListBox& list = *w.lstBody[span->bodyLocation];
+  const int last = std::min(span->firstLine + span->count - 1, list.ListCount() - 1);
+  for (int i = std::max(span->firstLine, 0); i <= last; ++i) {
     list.SetList(i, list.List(i).substr(0, kPlacementKeep) + name);
   }
-  next = static_cast<std::int16_t>(std::min(first + n, 32767));
 }
 
 }  // namespace rk

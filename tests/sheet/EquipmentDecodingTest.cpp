@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <variant>
 #include <vector>
 
+#include "sheet/AmmoCounter.h"
 #include "support/MemorySheet.h"
 
 namespace rk {
@@ -11,30 +13,34 @@ namespace {
 
 using test::MemorySheet;
 
-class DecodingLog : public DecodingObserver {
- public:
-  void BinDropped(int kind, int facing, int tally) override {
-    out += "dropped " + std::to_string(kind) + "/" + std::to_string(facing) + " x" +
-           std::to_string(tally) + "\n";
-  }
-  void EntrySkipped(int entry, const Text& why) override {
-    out += "skipped " + std::to_string(entry) + " " + ToUtf8(why) + "\n";
-  }
+// What the plan of `equipment` tells a roster checker that the sheet does not
+// show: ammunition with no bin, and skipped entries, in the plan's order.
+std::string UnshownSteps(const std::u32string& equipment) {
   std::string out;
-};
+  for (const EquipmentStep& step : PlanEquipment(equipment)) {
+    if (const SkippedEntry* skipped = std::get_if<SkippedEntry>(&step)) {
+      out += "skipped " + std::to_string(skipped->entryNumber) + " " + ToUtf8(skipped->why) + "\n";
+      continue;
+    }
+    const SlotPlacement& placement = std::get<SlotPlacement>(step);
+    if (placement.ammo && placement.ammo->bin >= kAmmoBinCount) {
+      out += "dropped " + std::to_string(placement.ammo->kind) + "/" + std::to_string(placement.facing) +
+             " x" + std::to_string(placement.count) + "\n";
+    }
+  }
+  return out;
+}
 
 // Decodes `equipment` on a blank sheet; returns the slot lines it wrote, the
-// weapons list, the visible bins and what a roster checker was told.
+// weapons list, the visible bins and what a roster checker is told.
 std::string Decode(const std::u32string& equipment) {
   MemorySheet sheet;
-  DecodingLog log;
-  sheet.Window().observer = &log;
   MechRecord mech;
   mech.sEquipment = equipment;
   sheet.AddMech(MechRecord{});
   const int index = sheet.AddMech(mech);
   DecodeEquipment(sheet.Window(), static_cast<std::int16_t>(index));
-  return sheet.ChangedSlotLines() + sheet.DumpWeaponsAndBins() + log.out;
+  return sheet.ChangedSlotLines() + sheet.DumpWeaponsAndBins() + UnshownSteps(equipment);
 }
 
 struct Case {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/MechDataFile.h"
+#include "sheet/ConstructionRules.h"
 
 namespace rk {
 namespace {
@@ -44,11 +44,8 @@ class RosterCheckTest : public ::testing::Test {
   std::vector<LineReport> Check(const std::vector<std::string>& lines) {
     std::string bytes;
     for (const std::string& line : lines) bytes += line + "\r\n";
-    return CheckRosterLines(ParseMechDataBytes(bytes), slots_);
+    return CheckRosterLines(ParseMechDataBytes(bytes));
   }
-
-  MemoryPlatform platform_;
-  SlotCheck slots_{platform_};
 };
 
 TEST_F(RosterCheckTest, GoodLinesGiveNoReport) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "support/MemorySheet.h"
@@ -16,14 +17,6 @@ struct PlacedCall {
   int bodyLocation, firstLine, count;
   Text name;
   bool operator==(const PlacedCall&) const = default;
-};
-
-class PlacementLog : public DecodingObserver {
- public:
-  void Placed(int b, int first, int count, const Text& name) override {
-    calls.push_back({b, first, count, name});
-  }
-  std::vector<PlacedCall> calls;
 };
 
 TEST(SlotTable, ResetAndClearLeaveTheBlankListsAsTheyAre) {
@@ -97,6 +90,21 @@ struct PlacementCase {
   std::vector<PlacedCall> told;         // what a roster checker hears
 };
 
+// The same steps through the next-free-slot arithmetic alone, with no
+// controls, as the roster checker takes them; each step's location is the
+// one SetGBLocation leaves. `next` ends where NextFreeSlot would.
+std::vector<PlacedCall> ReservedAlone(const std::vector<Step>& steps, NextFreeSlots& next) {
+  SheetWindow location;
+  std::vector<PlacedCall> told;
+  for (const Step& s : steps) {
+    SetGBLocation(location, s.facing);
+    if (const std::optional<SlotSpan> span = ReserveSlots(next, location.iGBSlot, s.count)) {
+      told.push_back({span->bodyLocation, span->firstLine, span->count, s.name});
+    }
+  }
+  return told;
+}
+
 TEST(SlotTable, PlacementWritesTheNextLinesOfTheCurrentLocation) {
   const PlacementCase cases[] = {
       {"one then two slots in the right torso",
@@ -150,9 +158,7 @@ TEST(SlotTable, PlacementWritesTheNextLinesOfTheCurrentLocation) {
   for (const PlacementCase& c : cases) {
     SCOPED_TRACE(c.what);
     MemorySheet sheet;
-    PlacementLog log;
     SheetWindow& w = sheet.Window();
-    w.observer = &log;
     ResetNextFreeSlots(w);
     ClearFreeSlots(w);
     for (const Step& s : c.steps) {
@@ -161,7 +167,9 @@ TEST(SlotTable, PlacementWritesTheNextLinesOfTheCurrentLocation) {
     }
     EXPECT_EQ(sheet.ChangedSlotLines(), c.changed);
     EXPECT_EQ(sheet.Base().NextFreeSlot, c.nextFree);
-    EXPECT_EQ(log.calls, c.told);
+    NextFreeSlots next = FirstFreeSlots();
+    EXPECT_EQ(ReservedAlone(c.steps, next), c.told);
+    EXPECT_EQ(next, c.nextFree);
   }
 }
 

@@ -184,3 +184,27 @@ test('a double tap on a slot line marks the hit, as a double-click does', async 
     assert.equal((await controlState(page, 'chkEngine(1)')).checked, false, 'one double tap is one hit');
   });
 });
+
+test('"終了" closes a tab its script opened, and leaves any other tab saying the program has ended', async () => {
+  await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+    const logged = [];
+    page.on('console', (message) => logged.push(message.text()));
+    await new Player(page).click('cmdEnd');
+    assert.equal(await page.$('[id="frmMData"]'), null);
+    assert.equal(await page.$eval('#rk-ended', (e) => e.textContent),
+      '終了しました。ページを読み込み直すと、もう一度始まります。');
+    assert.equal(page.isClosed(), false);
+    assert.deepEqual(logged.filter((text) => /close/i.test(text)), [], 'no attempt to close a tab the player opened');
+
+    const popup = await new Promise((resolve) => {
+      page.once('popup', resolve);
+      page.evaluate((url) => { window.open(url); }, site.url);
+    });
+    await popup.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    const closed = new Promise((resolve) => popup.once('close', resolve));
+    // The tab may go while the click is still being answered.
+    await popup.click('[id="cmdEnd"]').catch(() => {});
+    await closed;
+    assert.equal(popup.isClosed(), true);
+  });
+});

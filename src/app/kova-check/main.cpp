@@ -13,7 +13,6 @@
 
 #include "app/kova-check/CommandLine.h"
 #include "app/kova-check/TerminalText.h"
-#include "console/platform/memory/MemoryPlatform.h"
 #include "mechdata/MechDataFile.h"
 #include "sheet/RosterCheck.h"
 
@@ -66,9 +65,7 @@ int main(int argc, char** argv) {
     return kProblems;
   }
 
-  rk::MemoryPlatform scratch;
-  rk::SlotCheck slots(scratch);
-  const std::vector<rk::Text> report = rk::DescribeReports(rk::CheckRosterLines(file.lines, slots));
+  const std::vector<rk::Text> report = rk::DescribeReports(rk::CheckRosterLines(file.lines));
   for (const rk::Text& line : report) terminal.WriteLine(stdout, rk::ToUtf8(line));
   return report.empty() ? kClean : kProblems;
 }

@@ -30,8 +30,9 @@ Control& CreateControl(Platform& platform, const ControlRow& row, Frame* contain
     case ControlKind::CheckBox: return platform.CreateCheckBox(spec);
     case ControlKind::PushButton: return platform.CreatePushButton(spec);
     case ControlKind::Frame: return platform.CreateFrame(spec);
+    case ControlKind::Line: break;  // lines are laid out by their end points
   }
-  throw std::logic_error("unknown control kind");
+  throw std::logic_error("a control row of no kind the form builds");
 }
 
 }  // namespace

@@ -134,6 +134,23 @@ constexpr std::array kControls = {
 // changes beside the slot list the player is on.
 constexpr std::array kSpokenLabels = {"lblStatus"};
 
+// Where the lines of a text stand, by kind of control. A label's first line
+// (and a frame's title) is as high as a one-line label, each next one a row
+// of hit boxes lower, so the three status lines stand beside the three rows
+// of boxes; a list's lines are 12 pixels each.
+struct KindRows {
+  ControlKind kind;
+  TextRows rows;
+};
+constexpr std::array kTextRows = {
+  KindRows{kLabel, {255, 240}},
+  KindRows{kFrame, {255, 240}},
+  KindRows{kList,  {180, 180}},
+};
+
+// The armour box's lines are drawn one pixel wide.
+constexpr int kLinePen = 15;
+
 constexpr std::array kTabOrder = {
   "cboCode", "cboName",
   "txtMP(0)", "txtMP(1)", "txtMP(2)", "txtHeat",
@@ -164,18 +181,25 @@ std::span<const LineSpec> LineLayout() {
   // clang-format off
   // The armour box, by end points.
   static const std::array<LineSpec, 6> lines = {{
-    {"Line1", 120,  1440, 120,  5160},  // left edge
-    {"Line6", 120,  1440, 3840, 1440},  // top edge
-    {"Line7", 3840, 5160, 3840, 1440},  // right edge
-    {"Line5", 120,  5160, 3840, 5160},  // bottom edge
-    {"Line2", 120,  1920, 3840, 1920},  // rule under the heading
-    {"Line3", 1800, 1920, 1800, 5160},  // rule between front and rear
+    {"Line1", 120,  1440, 120,  5160, kLinePen},  // left edge
+    {"Line6", 120,  1440, 3840, 1440, kLinePen},  // top edge
+    {"Line7", 3840, 5160, 3840, 1440, kLinePen},  // right edge
+    {"Line5", 120,  5160, 3840, 5160, kLinePen},  // bottom edge
+    {"Line2", 120,  1920, 3840, 1920, kLinePen},  // rule under the heading
+    {"Line3", 1800, 1920, 1800, 5160, kLinePen},  // rule between front and rear
   }};
   // clang-format on
   return lines;
 }
 
 std::span<const char* const> TabOrderLayout() { return kTabOrder; }
+
+TextRows TextRowsOf(ControlKind kind) {
+  for (const KindRows& rows : kTextRows) {
+    if (rows.kind == kind) return rows.rows;
+  }
+  return {};
+}
 
 const ControlRow* FindControlRow(std::string_view name) {
   for (const ControlRow& row : kControls) {
@@ -195,6 +219,7 @@ ControlSpec SpecOf(const ControlRow& row, Frame* container) {
   spec.enabled = row.enabled;
   spec.accessibleName = row.accessibleName;
   for (const char* name : kSpokenLabels) spec.spoken = spec.spoken || std::string_view(name) == row.name;
+  spec.rows = TextRowsOf(row.kind);
   return spec;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The window frmMData as data: the window itself, every control with its
-// place, caption, font and colour, the six lines of the armour box, and the
-// keyboard focus order. The form builds the window by walking these tables;
-// nothing is placed or sized anywhere else.
+// place, caption, font and colour, the rows the lines of a text stand on, the
+// six lines of the armour box with their pen, and the keyboard focus order.
+// The form builds the window by walking these tables; nothing is placed or
+// sized anywhere else.
 
 #include <span>
 #include <string_view>
@@ -10,8 +11,6 @@
 #include "console/platform/Platform.h"
 
 namespace rk {
-
-enum class ControlKind { DropDownList, ListBox, TextField, Label, CheckBox, PushButton, Frame };
 
 // One control as laid out. Places are in twips from the corner of the
 // container's client area: the window, or the frame named in `container`.
@@ -36,11 +35,16 @@ std::span<const LineSpec> LineLayout();
 // Object names in keyboard focus order.
 std::span<const char* const> TabOrderLayout();
 
+// The rows the lines of a control of `kind` stand on; none for a kind that
+// shows no lines of text.
+TextRows TextRowsOf(ControlKind kind);
+
 // The row of the control named `name`; nullptr when there is none.
 const ControlRow* FindControlRow(std::string_view name);
 
-// The ControlSpec the platform builds a row from; `container` is the frame the row stands in,
-// nullptr for the window.
+// The ControlSpec the platform builds a row from, with the rows its text
+// stands on; `container` is the frame the row stands in, nullptr for the
+// window.
 ControlSpec SpecOf(const ControlRow& row, Frame* container);
 
 }  // namespace rk

@@ -25,6 +25,7 @@ constexpr Colour kLightYellow = 0x00C0FFFF;  // structure range
 constexpr Colour kRed = 0x000000FF;          // destroyed track; empty counter
 constexpr Colour kLightGrey = 0x00E0E0E0;    // locked selectors and fields
 constexpr Colour kWindowBackground = 0x80000005;  // system colour 5
+constexpr Colour kButtonFace = 0x8000000F;        // system colour 15
 constexpr Colour kButtonText = 0x80000012;        // system colour 18
 constexpr Colour kWindowText = 0x80000008;        // system colour 8
 }  // namespace colours

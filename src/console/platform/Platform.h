@@ -1,13 +1,14 @@
 #pragma once
 // Creates the window and its controls from layout rows, and shows the
 // message box. The form asks for every control through this interface, so it
-// runs the same on Qt widgets and in memory.
+// runs the same in memory, on Qt widgets and on the web page.
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "console/platform/Controls.h"
+#include "console/platform/Speech.h"
 
 namespace rk {
 
@@ -40,6 +41,14 @@ struct WindowSpec {
   int storedTop = 0;
 };
 
+// Where the lines of a control's text stand, in twips: each on a row
+// `height` high, each next row `pitch` below the one before. None where both
+// are 0.
+struct TextRows {
+  int height = 0;
+  int pitch = 0;
+};
+
 struct ControlSpec {
   std::string name;          // object name, such as "cboMData(3)"
   Rect place;                // twips, from the container's corner
@@ -53,13 +62,24 @@ struct ControlSpec {
   // A label whose every new caption a screen reader speaks when it is set,
   // as a live region would.
   bool spoken = false;
+  // Labels, frames' titles and list boxes: the rows their lines stand on.
+  TextRows rows;
 };
 
-// A line from (x1, y1) to (x2, y2), in twips of the window's client area.
+// A line from (x1, y1) to (x2, y2), in twips of the window's client area,
+// drawn with a pen `pen` twips wide.
 struct LineSpec {
   std::string name;
   int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  int pen = 0;
 };
+
+// The box a line is drawn in: from its upper left end point, one pen wider
+// and higher than the distance between its ends, so that the end point is
+// drawn too.
+Rect LineBox(const LineSpec& line);
+// The line as a control: its name, placed on its box.
+ControlSpec SpecOfLine(const LineSpec& line);
 
 class Platform {
  public:
@@ -86,6 +106,10 @@ class Platform {
   // Modal box with the stop icon and one OK button, titled with the
   // application's title; returns when the user has closed it.
   virtual void ShowStopMessage(const Text& text) = 0;
+
+ protected:
+  // What `control` makes heard goes to `speech`, the platform's.
+  static void TellTo(Control& control, Speech& speech) { control.speech_ = &speech; }
 };
 
 }  // namespace rk

@@ -85,6 +85,16 @@ Text FromUtf8(std::string_view utf8) {
   return out;
 }
 
+Text LfLines(TextView text) {
+  Text lines;
+  lines.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == U'\r' && i + 1 < text.size() && text[i + 1] == U'\n') continue;
+    lines += text[i];
+  }
+  return lines;
+}
+
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {

@@ -16,6 +16,9 @@ using TextView = std::u32string_view;
 std::string ToUtf8(TextView text);
 Text FromUtf8(std::string_view utf8);
 
+// A caption's lines as a toolkit or a page breaks them: CR LF becomes LF.
+Text LfLines(TextView text);
+
 // True when every byte sequence of `bytes` is well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 

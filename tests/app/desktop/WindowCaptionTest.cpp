@@ -44,7 +44,8 @@ class WindowCaptionTest : public WindowFixture {
       painter.setFont(label.font());
       painter.setPen(label.palette().color(QPalette::WindowText));
       const QStringList lines = label.text().split('\n');
-      for (int i = 0; i < lines.size(); ++i) DrawTextLine(painter, LabelRow(label.contentsRect(), i), lines[i]);
+      const TextRows rows = SpecOf(*FindControlRow(label.objectName().toStdString()), nullptr).rows;
+      for (int i = 0; i < lines.size(); ++i) DrawTextLine(painter, LabelRow(label.contentsRect(), i, rows), lines[i]);
     }
     const QRect inside(QPoint(pad, pad) * scale, shown.size());
     const QRect ink = InkBox(canvas, canvas.rect());

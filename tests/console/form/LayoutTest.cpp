@@ -77,6 +77,60 @@ TEST(LayoutTest, EveryControlStandsInsideItsContainerAndTheClientArea) {
   }
 }
 
+// A line's box starts at its upper left end and is one pen wider than the
+// distance between its ends, so that the last pixel is drawn.
+TEST(LayoutTest, LinesAreDrawnOnePixelWideInBoxesThatHoldBothEnds) {
+  struct Case {
+    const char* name;
+    Rect box;
+  };
+  const Case cases[] = {
+      {"Line1", {120, 1440, 15, 3735}},   // down the left edge
+      {"Line6", {120, 1440, 3735, 15}},   // along the top edge
+      {"Line7", {3840, 1440, 15, 3735}},  // up the right edge, drawn from its foot
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto line = std::find_if(LineLayout().begin(), LineLayout().end(),
+                                   [&](const LineSpec& l) { return l.name == c.name; });
+    ASSERT_NE(line, LineLayout().end());
+    EXPECT_EQ(PixelsOfTwips(line->pen), 1);
+    const Rect box = LineBox(*line);
+    EXPECT_EQ(box.left, c.box.left);
+    EXPECT_EQ(box.top, c.box.top);
+    EXPECT_EQ(box.width, c.box.width);
+    EXPECT_EQ(box.height, c.box.height);
+    EXPECT_EQ(SpecOfLine(*line).name, c.name);
+  }
+  for (const LineSpec& line : LineLayout()) {
+    SCOPED_TRACE(line.name);
+    const Rect box = LineBox(line);
+    EXPECT_LE(box.left + box.width, WindowLayout().clientWidth);
+    EXPECT_LE(box.top + box.height, WindowLayout().clientHeight);
+  }
+}
+
+// The status text's three lines stand on the rows of the three groups of hit
+// boxes beside them, and a slot list's lines fill its height but for its
+// border of two pixels a side.
+TEST(LayoutTest, TextRowsMatchTheRowsOfBoxesAndTheListHeights) {
+  const ControlSpec status = SpecOf(*FindControlRow("lblStatus"), nullptr);
+  const char* boxRows[] = {"chkEngine(0)", "chkJyro(0)", "chkCenser(0)"};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(boxRows[i]);
+    EXPECT_EQ(status.place.top + i * status.rows.pitch, FindControlRow(boxRows[i])->place.top);
+  }
+  EXPECT_EQ(status.rows.height, FindControlRow("lblData(0)")->place.height) << "a one-line label's height";
+  for (const auto& [name, lines] : {std::pair{"lstBody(0)", 6}, std::pair{"lstBody(5)", 12}}) {
+    SCOPED_TRACE(name);
+    const ControlSpec list = SpecOf(*FindControlRow(name), nullptr);
+    EXPECT_EQ(PixelsOfTwips(list.rows.height), 12);
+    EXPECT_EQ(list.rows.pitch, list.rows.height);
+    EXPECT_EQ(list.place.height, lines * list.rows.height + 4 * kTwipsPerPixel);
+  }
+  EXPECT_EQ(SpecOf(*FindControlRow("cboCode"), nullptr).rows.height, 0) << "a drop-down list has no rows";
+}
+
 TEST(LayoutTest, NamesAreUniqueAndEveryReferenceResolves) {
   std::set<std::string> names;
   for (const ControlRow& row : ControlLayout()) {

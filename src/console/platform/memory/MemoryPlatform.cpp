@@ -2,26 +2,6 @@
 
 namespace rk {
 
-void MemoryScreen::Say(const Text& text) {
-  if (text.empty()) return;
-  if (!pending.empty()) pending += U' ';
-  for (char32_t c : text) {
-    if (c == U'\n') {
-      if (pending.empty() || pending.back() != U' ') pending += U' ';
-    } else if (c != U'\r') {
-      pending += c;
-    }
-  }
-}
-
-void MemoryScreen::EndOfAction() {
-  if (pending.empty()) return;
-  spoken.push_back(pending);
-  pending.clear();
-}
-
-bool MemoryAccessible::WindowShown() const { return screen_ && screen_->window && screen_->window->Shown(); }
-
 void MemoryDropDownList::Clear() {
   items_.clear();
   index_ = -1;
@@ -34,19 +14,6 @@ void MemoryDropDownList::AddItems(const std::vector<Text>& items) {
 }
 
 int MemoryDropDownList::ListCount() const { return static_cast<int>(items_.size()); }
-
-void MemoryDropDownList::SetListIndex(int index) {
-  if (index < -1 || index >= ListCount() || index == index_) return;
-  index_ = index;
-  RaiseClick();
-}
-
-Text MemoryDropDownList::SelectedText() const { return ItemText(index_); }
-
-Text MemoryDropDownList::ItemText(int index) const {
-  if (index < 0 || index >= ListCount()) return {};
-  return items_[static_cast<std::size_t>(index)];
-}
 
 bool MemoryDropDownList::PlayerPick(int index) {
   if (!Reachable() || index < 0 || index >= ListCount()) return false;
@@ -64,17 +31,6 @@ void MemoryListBox::Clear() {
 void MemoryListBox::AddItem(const Text& line) { lines_.push_back(line); }
 
 int MemoryListBox::ListCount() const { return static_cast<int>(lines_.size()); }
-
-Text MemoryListBox::List(int index) const {
-  if (index < 0 || index >= ListCount()) return {};
-  return lines_[static_cast<std::size_t>(index)];
-}
-
-void MemoryListBox::SetList(int index, const Text& line) {
-  if (index < 0 || index >= ListCount()) return;
-  lines_[static_cast<std::size_t>(index)] = line;
-  if (index == index_ && HasFocus()) Speak(line);
-}
 
 bool MemoryListBox::PlayerDoubleClick(int index) {
   if (!Reachable() || index < 0 || index >= ListCount()) return false;
@@ -94,19 +50,9 @@ bool MemoryTextField::PlayerType(const Text& text) {
 }
 
 bool MemoryTextField::PlayerFocus() {
-  if (!Visible()) return false;
+  if (!Visible() || PlayerReach() == Reach::None) return false;
   TakeFocus();
   return true;
-}
-
-void MemoryLabel::SetCaption(const Text& caption) {
-  caption_ = caption;
-  if (Spec().spoken && WindowShown()) Speak(caption);
-}
-
-void MemoryPushButton::SetCaption(const Text& caption) {
-  caption_ = caption;
-  if (HasFocus()) Speak(caption);
 }
 
 bool MemoryCheckBox::PlayerClick() {
@@ -122,16 +68,9 @@ bool MemoryPushButton::PlayerClick() {
   return Acted(true);
 }
 
-void MemoryWindow::Show() {
-  if (shown_ || unloaded_) return;
-  RaiseLoad();
-  // The Load handler may have unloaded the window already.
-  if (!unloaded_) shown_ = true;
-}
-
 Window& MemoryPlatform::CreateWindow(const WindowSpec& spec) {
   window_ = std::make_unique<MemoryWindow>(spec);
-  screen_.window = window_.get();
+  screen_.SetWindow(window_.get());
   return *window_;
 }
 
@@ -140,6 +79,7 @@ T& MemoryPlatform::Keep(const S& spec) {
   auto control = std::make_unique<T>(spec);
   T& ref = *control;
   ref.SetScreen(&screen_);
+  TellTo(ref, screen_);
   byName_[spec.name] = control.get();
   controls_.push_back(std::move(control));
   return ref;

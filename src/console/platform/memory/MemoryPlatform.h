@@ -16,16 +16,15 @@ class MemoryAccessible;
 class MemoryWindow;
 
 // The screen reader's side of the platform: which control has the keyboard
-// focus (the last one the player acted on) and what was spoken, in order:
-// all a player's action made heard as one text, its line breaks as spaces.
-struct MemoryScreen {
+// focus (the last one the player acted on), and what was spoken beyond it,
+// one text for each of the player's actions that made anything heard.
+class MemoryScreen final : public Speech {
+ public:
   const MemoryAccessible* focused = nullptr;
-  const MemoryWindow* window = nullptr;
   std::vector<Text> spoken;
-  Text pending;
 
-  void Say(const Text& text);
-  void EndOfAction();
+ protected:
+  void Deliver(const Text& text) override { spoken.push_back(text); }
 };
 
 // What a screen reader finds on a memory control.
@@ -38,21 +37,17 @@ class MemoryAccessible {
   Text AccessibleName() const { return tiedLabel_ ? tiedLabel_->Caption() : spec_.accessibleName; }
   void SetTiedLabel(const Label* label) { tiedLabel_ = label; }
   void SetScreen(MemoryScreen* screen) { screen_ = screen; }
-  bool HasFocus() const { return screen_ && screen_->focused == this; }
+  bool Focused() const { return screen_ && screen_->focused == this; }
 
  protected:
   void TakeFocus() {
     if (screen_) screen_->focused = this;
-  }
-  void Speak(const Text& text) {
-    if (screen_) screen_->Say(text);
   }
   // Ends a player's action with `done` as its result.
   bool Acted(bool done) {
     if (screen_) screen_->EndOfAction();
     return done;
   }
-  bool WindowShown() const;
 
  private:
   ControlSpec spec_;
@@ -60,35 +55,14 @@ class MemoryAccessible {
   MemoryScreen* screen_ = nullptr;
 };
 
-// State every memory control shares.
+// A memory control: its state is all the platform's shared one.
 template <typename Base>
 class MemoryControl : public Base, public MemoryAccessible {
  public:
-  explicit MemoryControl(const ControlSpec& spec)
-      : MemoryAccessible(spec), enabled_(spec.enabled),
-        back_(spec.backColour.value_or(colours::kWindowBackground)) {}
-
-  void SetVisible(bool visible) override { visible_ = visible; }
-  bool Visible() const override { return visible_; }
-  void SetEnabled(bool enabled) override { enabled_ = enabled; }
-  bool Enabled() const override { return enabled_; }
-  void SetBackColor(Colour colour) override { back_ = colour; }
-  Colour BackColor() const override { return back_; }
-  void SetForeColor(Colour colour) override { fore_ = colour; }
-  Colour ForeColor() const override { return fore_; }
-  void SetDescription(const Text& description) override { description_ = description; }
-  Text Description() const override { return description_; }
+  explicit MemoryControl(const ControlSpec& spec) : Base(spec), MemoryAccessible(spec) {}
 
  protected:
-  // The player reaches only controls that are enabled and shown.
-  bool Reachable() const { return enabled_ && visible_; }
-
- private:
-  bool visible_ = true;
-  bool enabled_;
-  Colour back_;
-  Colour fore_ = colours::kWindowText;
-  Text description_;
+  bool HasFocus() const override { return Focused(); }
 };
 
 class MemoryDropDownList final : public MemoryControl<DropDownList> {
@@ -99,14 +73,15 @@ class MemoryDropDownList final : public MemoryControl<DropDownList> {
   void AddItems(const std::vector<Text>& items) override;
   int ListCount() const override;
   int ListIndex() const override { return index_; }
-  void SetListIndex(int index) override;
-  Text SelectedText() const override;
-  Text ItemText(int index) const override;
 
   const std::vector<Text>& Items() const { return items_; }
   // The player picks entry `index`; a pick raises Click even when the entry
   // was already selected. Returns false when the pick was not possible.
   bool PlayerPick(int index);
+
+ protected:
+  void ShowListIndex(int index) override { index_ = index; }
+  Text EntryText(int index) const override { return items_[static_cast<std::size_t>(index)]; }
 
  private:
   std::vector<Text> items_;
@@ -119,8 +94,6 @@ class MemoryListBox final : public MemoryControl<ListBox> {
   void Clear() override;
   void AddItem(const Text& line) override;
   int ListCount() const override;
-  Text List(int index) const override;
-  void SetList(int index, const Text& line) override;
   int ListIndex() const override { return index_; }
 
   const std::vector<Text>& Lines() const { return lines_; }
@@ -130,6 +103,10 @@ class MemoryListBox final : public MemoryControl<ListBox> {
   // The player moves to line `index` with the arrow keys and presses Return:
   // the same as a double-click on it.
   bool PlayerPressReturn(int index);
+
+ protected:
+  Text LineText(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
+  void ShowLine(int index, const Text& line) override { lines_[static_cast<std::size_t>(index)] = line; }
 
  private:
   std::vector<Text> lines_;
@@ -152,12 +129,7 @@ class MemoryTextField final : public MemoryControl<TextField> {
 
 class MemoryLabel final : public MemoryControl<Label> {
  public:
-  explicit MemoryLabel(const ControlSpec& spec) : MemoryControl(spec), caption_(spec.caption) {}
-  void SetCaption(const Text& caption) override;
-  Text Caption() const override { return caption_; }
-
- private:
-  Text caption_;
+  using MemoryControl::MemoryControl;
 };
 
 class MemoryCheckBox final : public MemoryControl<CheckBox> {
@@ -174,13 +146,8 @@ class MemoryCheckBox final : public MemoryControl<CheckBox> {
 
 class MemoryPushButton final : public MemoryControl<PushButton> {
  public:
-  explicit MemoryPushButton(const ControlSpec& spec) : MemoryControl(spec), caption_(spec.caption) {}
-  void SetCaption(const Text& caption) override;
-  Text Caption() const override { return caption_; }
+  using MemoryControl::MemoryControl;
   bool PlayerClick();
-
- private:
-  Text caption_;
 };
 
 class MemoryFrame final : public MemoryControl<Frame> {
@@ -190,7 +157,7 @@ class MemoryFrame final : public MemoryControl<Frame> {
 
 class MemoryLine final : public MemoryControl<Line> {
  public:
-  explicit MemoryLine(const LineSpec& spec) : MemoryControl(ControlSpec{spec.name, {}, nullptr, {}, {}, {}, true, {}}), line_(spec) {}
+  explicit MemoryLine(const LineSpec& spec) : MemoryControl(SpecOfLine(spec)), line_(spec) {}
   const LineSpec& Ends() const { return line_; }
 
  private:
@@ -204,18 +171,16 @@ class MemoryWindow final : public Window {
   void Move(int left, int top) override { left_ = left; top_ = top; }
   int Left() const override { return left_; }
   int Top() const override { return top_; }
-  void Show() override;
-  bool Shown() const override { return shown_; }
-  void Unload() override { unloaded_ = true; shown_ = false; }
-  bool Unloaded() const override { return unloaded_; }
   const WindowSpec& Spec() const { return spec_; }
+
+ protected:
+  void ShowWindow() override {}
+  void CloseWindow() override {}
 
  private:
   WindowSpec spec_;
   int left_;
   int top_;
-  bool shown_ = false;
-  bool unloaded_ = false;
 };
 
 class MemoryPlatform final : public Platform {

@@ -1,7 +1,8 @@
 #pragma once
-// What every control wrapper shares: the widget it stands for, visibility,
-// enabled state and the stored colours.
+// What every control wrapper shares: the widget it stands for, which shows
+// the control's stored state.
 
+#include <QLineEdit>
 #include <QPalette>
 #include <QWidget>
 
@@ -25,7 +26,7 @@ inline QRect PixelsOf(const Rect& place) {
                PixelsOfTwips(place.height));
 }
 
-// Names the widget, places it, gives it its font and enabled state.
+// Names the widget, places it and gives it its font.
 inline void ApplySpec(QWidget& widget, const ControlSpec& spec) {
   widget.setObjectName(QString::fromStdString(spec.name));
   widget.setGeometry(PixelsOf(spec.place));
@@ -33,7 +34,6 @@ inline void ApplySpec(QWidget& widget, const ControlSpec& spec) {
   // lay the control's text out anew for nothing.
   const QFont font = FontFor(spec.font);
   if (!widget.parentWidget() || widget.parentWidget()->font() != font) widget.setFont(font);
-  widget.setEnabled(spec.enabled);
   if (!spec.accessibleName.empty()) widget.setAccessibleName(ToQString(spec.accessibleName));
   // A control added after the window is shown would otherwise stay hidden.
   widget.setVisible(true);
@@ -42,55 +42,36 @@ inline void ApplySpec(QWidget& widget, const ControlSpec& spec) {
 template <typename Base>
 class QtControl : public Base, public QtWidgetHolder {
  public:
-  QtControl(QWidget* widget, const ControlSpec& spec, Colour defaultBack, Colour defaultFore)
-      : widget_(widget),
-        back_(spec.backColour.value_or(defaultBack)),
-        fore_(defaultFore),
-        backGiven_(spec.backColour.has_value()) {
+  QtControl(QWidget* widget, const ControlSpec& spec) : Base(spec), widget_(widget) {
     ApplySpec(*widget_, spec);
+    QtControl::ShowReach(this->PlayerReach());
   }
 
   QWidget* Widget() const override { return widget_; }
 
-  void SetVisible(bool visible) override { widget_->setVisible(visible); }
-  bool Visible() const override { return !widget_->isHidden(); }
-  void SetEnabled(bool enabled) override { widget_->setEnabled(enabled); }
-  // The control's own state, as set; a disabled container is not counted.
-  bool Enabled() const override { return !widget_->testAttribute(Qt::WA_ForceDisabled); }
-
-  void SetBackColor(Colour colour) override {
-    back_ = colour;
-    backGiven_ = true;
-    PaintColours();
+ protected:
+  void ShowVisible(bool visible) override { widget_->setVisible(visible); }
+  void ShowReach(Reach reach) override {
+    widget_->setEnabled(reach != Reach::None);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget_)) edit->setReadOnly(reach == Reach::ReadOnly);
   }
-  Colour BackColor() const override { return back_; }
-  void SetForeColor(Colour colour) override {
-    fore_ = colour;
-    foreGiven_ = true;
-    PaintColours();
-  }
-  Colour ForeColor() const override { return fore_; }
-
-  void SetDescription(const Text& description) override {
-    if (description == description_) return;
-    description_ = description;
+  void ShowDescription(const Text& description) override {
     widget_->setAccessibleDescription(ToQString(description));
   }
-  Text Description() const override { return description_; }
+  bool HasFocus() const override { return widget_->hasFocus(); }
 
- protected:
   // Shows the stored colours. By default through the palette, in every colour
   // group so that a disabled control keeps them; only colours the program
   // gave are painted, the rest stay the toolkit's own.
-  virtual void PaintColours() {
+  void PaintColours() override {
     QPalette palette = widget_->palette();
-    if (backGiven_) {
-      const QColor back = ToQColor(back_);
+    if (this->BackGiven()) {
+      const QColor back = ToQColor(this->BackColor());
       for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) palette.setColor(role, back);
       widget_->setAutoFillBackground(true);
     }
-    if (foreGiven_) {
-      const QColor fore = ToQColor(fore_);
+    if (this->ForeGiven()) {
+      const QColor fore = ToQColor(this->ForeColor());
       for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) palette.setColor(role, fore);
     }
     widget_->setPalette(palette);
@@ -100,20 +81,12 @@ class QtControl : public Base, public QtWidgetHolder {
   // styles shade some controls, which would not show the colour given.
   void PaintFlat(const char* widgetClass, const char* extraRules, const QString& moreSheet = {}) {
     widget_->setStyleSheet(QStringLiteral("%1 { background-color: %2; color: %3; %4 } %5")
-                               .arg(QLatin1String(widgetClass), StyleSheetColour(back_),
-                                    StyleSheetColour(fore_), QLatin1String(extraRules), moreSheet));
+                               .arg(QLatin1String(widgetClass), StyleSheetColour(this->BackColor()),
+                                    StyleSheetColour(this->ForeColor()), QLatin1String(extraRules), moreSheet));
   }
-
-  bool BackGiven() const { return backGiven_; }
-  bool ForeGiven() const { return foreGiven_; }
 
  private:
   QWidget* widget_;
-  Colour back_;
-  Colour fore_;
-  bool backGiven_;
-  bool foreGiven_ = false;
-  Text description_;
 };
 
 }  // namespace rk

@@ -4,33 +4,38 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
-#include <cstdlib>
 
 #include "console/platform/qt/QtTextLine.h"
-#include "console/platform/qt/QtWindowAccessible.h"
 
 namespace rk {
 namespace {
 
-constexpr Colour kButtonFace = 0x8000000F;  // system colour 15
-
-// A one-pixel line between two points, drawn over whatever lies beneath.
+// A line between two points of its box, drawn over whatever lies beneath.
 class LineWidget final : public QWidget {
  public:
-  LineWidget(QWidget* parent, QPoint from, QPoint to) : QWidget(parent), from_(from), to_(to) {
+  explicit LineWidget(QWidget* parent, const LineSpec& line)
+      : QWidget(parent), from_(EndOf(line, line.x1, line.y1)), to_(EndOf(line, line.x2, line.y2)),
+        pen_(PixelsOfTwips(line.pen)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+    painter.setPen(QPen(QColor(0x60, 0x60, 0x60), pen_));
     painter.drawLine(from_, to_);
   }
 
  private:
+  // An end point within the line's box.
+  static QPoint EndOf(const LineSpec& line, int x, int y) {
+    const Rect box = LineBox(line);
+    return QPoint(PixelsOfTwips(x - box.left), PixelsOfTwips(y - box.top));
+  }
+
   QPoint from_;
   QPoint to_;
+  int pen_;
 };
 
 // A one-line field drawn flat: the palette's colours inside a plain grey
@@ -53,7 +58,7 @@ class FlatLineEdit final : public QLineEdit {
 // toolkit's own label would set them at the face's line spacing.
 class RowLabel final : public QLabel {
  public:
-  using QLabel::QLabel;
+  RowLabel(QWidget* parent, const TextRows& rows) : QLabel(parent), rows_(rows) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -66,9 +71,12 @@ class RowLabel final : public QLabel {
     const QRect box = contentsRect();
     const QStringList lines = text().split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
-      DrawTextLine(painter, LabelRow(box, i), lines[i]);
+      DrawTextLine(painter, LabelRow(box, i, rows_), lines[i]);
     }
   }
+
+ private:
+  TextRows rows_;
 };
 
 // A group box drawn the same in every face. The style sets the box's top
@@ -79,7 +87,7 @@ class RowLabel final : public QLabel {
 // under the radio button's height); the title stands on a label row above.
 class RowFrame final : public QGroupBox {
  public:
-  using QGroupBox::QGroupBox;
+  RowFrame(QWidget* parent, const TextRows& rows) : QGroupBox(parent), rows_(rows) {}
   // The title as shown: QGroupBox's own title doubles every '&'.
   void SetCaption(const QString& caption) {
     caption_ = caption;
@@ -98,34 +106,20 @@ class RowFrame final : public QGroupBox {
     style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    QRectF row = LabelRow(rect(), 0);
+    QRectF row = LabelRow(rect(), 0, rows_);
     row.setLeft(title.left());
     DrawTextLine(painter, row, caption_);
   }
 
  private:
+  TextRows rows_;
   QString caption_;
 };
-
-ControlSpec SpecOfLine(const LineSpec& line) {
-  ControlSpec spec;
-  spec.name = line.name;
-  spec.place.left = std::min(line.x1, line.x2);
-  spec.place.top = std::min(line.y1, line.y2);
-  // One pixel more than the distance, so the end point is drawn too.
-  spec.place.width = std::abs(line.x2 - line.x1) + kTwipsPerPixel;
-  spec.place.height = std::abs(line.y2 - line.y1) + kTwipsPerPixel;
-  return spec;
-}
-
-QPoint EndOfLine(const LineSpec& line, int x, int y) {
-  return QPoint(PixelsOfTwips(x - std::min(line.x1, line.x2)), PixelsOfTwips(y - std::min(line.y1, line.y2)));
-}
 
 }  // namespace
 
 QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new FlatLineEdit(parent), spec, colours::kWindowBackground, colours::kWindowText),
+    : QtControl(new FlatLineEdit(parent), spec),
       edit_(static_cast<QLineEdit*>(Widget())) {
   // The number fields are laid out barely wider than three digits; give the
   // text the room the toolkit keeps inside, all but the border's pixel. The
@@ -133,14 +127,7 @@ QtTextField::QtTextField(QWidget* parent, const ControlSpec& spec)
   // field, so the text is lifted to stand in the middle.
   edit_->setTextMargins(-1, -3, -1, 1);
   edit_->setText(ToQString(spec.caption));
-  if (!spec.enabled) SetEnabled(false);
   PaintColours();
-}
-
-void QtTextField::SetEnabled(bool enabled) {
-  enabled_ = enabled;
-  edit_->setEnabled(true);
-  edit_->setReadOnly(!enabled);
 }
 
 void QtTextField::SetText(const Text& text) {
@@ -162,39 +149,35 @@ void QtTextField::PaintColours() {
 }
 
 QtLabel::QtLabel(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new RowLabel(parent), spec, kButtonFace, colours::kWindowText),
-      label_(static_cast<QLabel*>(Widget())),
-      spoken_(spec.spoken) {
+    : QtControl(new RowLabel(parent, spec.rows), spec), label_(static_cast<QLabel*>(Widget())) {
   label_->setTextFormat(Qt::PlainText);
   label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   label_->setWordWrap(false);
-  SetCaption(spec.caption);
+  ShowCaption(Caption());
   if (BackGiven()) PaintColours();
 }
 
-void QtLabel::SetCaption(const Text& caption) {
-  caption_ = caption;
+void QtLabel::ShowCaption(const Text& caption) {
   label_->setText(ToDisplayLines(caption));
-  SpeakCaption();
-  if (spoken_) Announce(label_, ToDisplayLines(caption));
+  NameTiedControls();
 }
 
 void QtLabel::Tie(QWidget* control) {
   tied_.emplace_back(control);
   label_->setBuddy(control);
-  SpeakCaption();
+  NameTiedControls();
 }
 
-void QtLabel::SpeakCaption() {
+void QtLabel::NameTiedControls() {
   // The toolkit finds a buddy label only among the control's siblings, and a
   // label has one buddy; naming the controls outright works wherever they stand.
   for (const QPointer<QWidget>& control : tied_) {
-    if (control) control->setAccessibleName(ToDisplayLines(caption_));
+    if (control) control->setAccessibleName(ToDisplayLines(Caption()));
   }
 }
 
 QtCheckBox::QtCheckBox(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QCheckBox(parent), spec, kButtonFace, colours::kWindowText),
+    : QtControl(new QCheckBox(parent), spec),
       box_(static_cast<QCheckBox*>(Widget())) {
   if (BackGiven()) PaintColours();
 }
@@ -204,19 +187,14 @@ void QtCheckBox::SetChecked(bool checked) { box_->setChecked(checked); }
 bool QtCheckBox::Checked() const { return box_->isChecked(); }
 
 QtPushButton::QtPushButton(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new QPushButton(parent), spec, kButtonFace, colours::kButtonText),
-      button_(static_cast<QPushButton*>(Widget())) {
+    : QtControl(new QPushButton(parent), spec), button_(static_cast<QPushButton*>(Widget())) {
   button_->setAutoDefault(false);
-  SetCaption(spec.caption);
+  ShowCaption(Caption());
   QObject::connect(button_, &QPushButton::clicked, button_, [this] { RaiseClick(); });
   if (BackGiven()) PaintColours();
 }
 
-void QtPushButton::SetCaption(const Text& caption) {
-  caption_ = caption;
-  button_->setText(WithoutMnemonics(caption));
-  if (button_->hasFocus()) Announce(button_, ToDisplayLines(caption));
-}
+void QtPushButton::ShowCaption(const Text& caption) { button_->setText(WithoutMnemonics(caption)); }
 
 void QtPushButton::PaintColours() {
   // A shaded button face would not show the colour given.
@@ -224,13 +202,12 @@ void QtPushButton::PaintColours() {
 }
 
 QtFrame::QtFrame(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new RowFrame(parent), spec, kButtonFace, colours::kWindowText) {
+    : QtControl(new RowFrame(parent, spec.rows), spec) {
   static_cast<RowFrame*>(Widget())->SetCaption(ToDisplayLines(spec.caption));
   if (BackGiven()) PaintColours();
 }
 
 QtLine::QtLine(QWidget* parent, const LineSpec& spec)
-    : QtControl(new LineWidget(parent, EndOfLine(spec, spec.x1, spec.y1), EndOfLine(spec, spec.x2, spec.y2)),
-                SpecOfLine(spec), kButtonFace, colours::kWindowText) {}
+    : QtControl(new LineWidget(parent, spec), SpecOfLine(spec)) {}
 
 }  // namespace rk

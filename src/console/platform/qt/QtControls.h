@@ -14,42 +14,38 @@
 
 namespace rk {
 
+// Disabled, the field is read-only but keeps the keyboard focus, as its
+// kind's reach says (QtControl::ShowReach).
 class QtTextField final : public QtControl<TextField> {
  public:
   QtTextField(QWidget* parent, const ControlSpec& spec);
   void SetText(const Text& text) override;
   Text GetText() const override;
-  // Disabled, the field turns read-only but keeps the keyboard focus, so that
-  // a screen reader can still read its number.
-  void SetEnabled(bool enabled) override;
-  bool Enabled() const override { return enabled_; }
 
  protected:
   void PaintColours() override;
 
  private:
   QLineEdit* edit_;
-  bool enabled_ = true;
 };
 
-// Shows its caption as plain text, never as markup, and keeps the caption as
-// given so that it reads back with its CR LF.
+// Shows its caption as plain text, never as markup, each line on its row of
+// the layout.
 class QtLabel final : public QtControl<Label> {
  public:
   QtLabel(QWidget* parent, const ControlSpec& spec);
-  void SetCaption(const Text& caption) override;
-  Text Caption() const override { return caption_; }
 
   // Adds a control that a screen reader names after this label.
   void Tie(QWidget* control);
 
+ protected:
+  void ShowCaption(const Text& caption) override;
+
  private:
-  void SpeakCaption();
+  void NameTiedControls();
 
   QLabel* label_;
-  Text caption_;
   std::vector<QPointer<QWidget>> tied_;
-  bool spoken_;
 };
 
 class QtCheckBox final : public QtControl<CheckBox> {
@@ -65,15 +61,13 @@ class QtCheckBox final : public QtControl<CheckBox> {
 class QtPushButton final : public QtControl<PushButton> {
  public:
   QtPushButton(QWidget* parent, const ControlSpec& spec);
-  void SetCaption(const Text& caption) override;
-  Text Caption() const override { return caption_; }
 
  protected:
+  void ShowCaption(const Text& caption) override;
   void PaintColours() override;
 
  private:
   QPushButton* button_;
-  Text caption_;
 };
 
 class QtFrame final : public QtControl<Frame> {

@@ -256,7 +256,7 @@ class EntryModel final : public QAbstractListModel {
 }  // namespace
 
 QtDropDownList::QtDropDownList(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new FlatComboBox(parent), spec, colours::kWindowBackground, colours::kWindowText),
+    : QtControl(new FlatComboBox(parent), spec),
       combo_(static_cast<QComboBox*>(Widget())) {
   combo_->setEditable(false);
   // The size adjust policy stays the toolkit's own: the size hint is taken
@@ -308,18 +308,9 @@ int QtDropDownList::ListCount() const { return combo_->count(); }
 
 int QtDropDownList::ListIndex() const { return combo_->currentIndex(); }
 
-void QtDropDownList::SetListIndex(int index) {
-  if (index < -1 || index >= combo_->count() || index == combo_->currentIndex()) return;
-  combo_->setCurrentIndex(index);
-  RaiseClick();
-}
+void QtDropDownList::ShowListIndex(int index) { combo_->setCurrentIndex(index); }
 
-Text QtDropDownList::SelectedText() const { return ItemText(combo_->currentIndex()); }
-
-Text QtDropDownList::ItemText(int index) const {
-  if (index < 0 || index >= combo_->count()) return {};
-  return FromQString(combo_->itemText(index));
-}
+Text QtDropDownList::EntryText(int index) const { return FromQString(combo_->itemText(index)); }
 
 void QtDropDownList::PaintColours() {
   // Flat in every state, the locked grey included. The open list is a

@@ -18,15 +18,14 @@ class QtDropDownList final : public QtControl<DropDownList> {
   void AddItems(const std::vector<Text>& items) override;
   int ListCount() const override;
   int ListIndex() const override;
-  void SetListIndex(int index) override;
-  Text SelectedText() const override;
-  Text ItemText(int index) const override;
 
   // The screen reader's view of a drop-down list made here; nullptr for any
   // other object.
   static QAccessibleInterface* AccessibleFor(QObject* object);
 
  protected:
+  void ShowListIndex(int index) override;
+  Text EntryText(int index) const override;
   void PaintColours() override;
 
  private:

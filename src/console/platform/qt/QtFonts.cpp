@@ -83,7 +83,7 @@ QFont ListLineFont() {
   // The longest slot lines ("1-2：上腕駆動装置", "1-1：Ammo(MG)x0.5") must fit
   // a slot list's width whole; the gothic faces of a Linux desktop run wider
   // than the laid-out face, so the line's text is a little smaller and
-  // narrower than the 12-pixel line it stands on.
+  // narrower than the line it stands on.
   font.setPixelSize(11);
   font.setStretch(92);
   return font;

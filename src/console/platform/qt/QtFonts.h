@@ -15,7 +15,7 @@ QFont WindowFont();
 // The font of a control laid out with `style`.
 QFont FontFor(FontStyle style);
 
-// The font of list box lines, which are 12 pixels high.
+// The font of list box lines, a little smaller than the row each stands on.
 QFont ListLineFont();
 
 // Whether any installed face has Japanese glyphs; without one every caption

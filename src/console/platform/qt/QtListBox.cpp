@@ -7,7 +7,6 @@
 #include <QStyledItemDelegate>
 
 #include "console/platform/qt/QtTextLine.h"
-#include "console/platform/qt/QtWindowAccessible.h"
 
 namespace rk {
 namespace {
@@ -18,9 +17,9 @@ namespace {
 // repainting the slot lists most of the cost of "選択" and "再選択".
 class FixedLineDelegate final : public QStyledItemDelegate {
  public:
-  using QStyledItemDelegate::QStyledItemDelegate;
+  FixedLineDelegate(QObject* parent, int lineHeight) : QStyledItemDelegate(parent), lineHeight_(lineHeight) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), QtListBox::kLineHeight);
+    return QSize(QStyledItemDelegate::sizeHint(option, index).width(), lineHeight_);
   }
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -46,6 +45,9 @@ class FixedLineDelegate final : public QStyledItemDelegate {
     DrawTextLine(*painter, QRectF(item.rect).adjusted(margin, 0, -margin, 0), item.text);
     painter->restore();
   }
+
+ private:
+  int lineHeight_;
 };
 
 // A line tells a screen reader where it stands, "12 行中 2 行目": the slot
@@ -102,11 +104,10 @@ class KeyedListWidget final : public QListWidget {
 }  // namespace
 
 QtListBox::QtListBox(QWidget* parent, const ControlSpec& spec)
-    : QtControl(new KeyedListWidget(parent, [this](QListWidgetItem* line) { ActOn(line); }), spec,
-                colours::kWindowBackground, colours::kWindowText),
+    : QtControl(new KeyedListWidget(parent, [this](QListWidgetItem* line) { ActOn(line); }), spec),
       list_(static_cast<QListWidget*>(Widget())) {
   list_->setFont(ListLineFont());
-  list_->setItemDelegate(new FixedLineDelegate(list_));
+  list_->setItemDelegate(new FixedLineDelegate(list_, PixelsOfTwips(spec.rows.height)));
   list_->setUniformItemSizes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -135,16 +136,9 @@ void QtListBox::AddItem(const Text& line) { list_->addItem(new CountedLine(ToQSt
 
 int QtListBox::ListCount() const { return list_->count(); }
 
-Text QtListBox::List(int index) const {
-  if (index < 0 || index >= list_->count()) return {};
-  return FromQString(list_->item(index)->text());
-}
+Text QtListBox::LineText(int index) const { return FromQString(list_->item(index)->text()); }
 
-void QtListBox::SetList(int index, const Text& line) {
-  if (index < 0 || index >= list_->count()) return;
-  list_->item(index)->setText(ToQString(line));
-  if (index == ListIndex() && list_->hasFocus()) Announce(list_, ToQString(line));
-}
+void QtListBox::ShowLine(int index, const Text& line) { list_->item(index)->setText(ToQString(line)); }
 
 int QtListBox::ListIndex() const {
   // The focus alone can make a row current without selecting it.

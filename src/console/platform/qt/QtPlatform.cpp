@@ -31,6 +31,8 @@ QtPlatform::QtPlatform() {
   static const bool factoryInstalled = (QAccessible::installFactory(&AccessibleOf), true);
   (void)factoryInstalled;
   window_ = std::make_unique<QtWindow>();
+  speech_ = std::make_unique<QtSpeech>(window_->Widget());
+  speech_->SetWindow(window_.get());
 }
 
 QtPlatform::~QtPlatform() = default;
@@ -51,6 +53,7 @@ template <typename T, typename S>
 T& QtPlatform::Keep(const S& spec) {
   auto control = std::make_unique<T>(ContainerOf(spec), spec);
   T& ref = *control;
+  TellTo(ref, *speech_);
   controls_.push_back(std::move(control));
   return ref;
 }
@@ -70,6 +73,7 @@ Frame& QtPlatform::CreateFrame(const ControlSpec& spec) { return Keep<QtFrame>(s
 Line& QtPlatform::CreateLine(const LineSpec& spec) {
   auto line = std::make_unique<QtLine>(window_->Widget(), spec);
   QtLine& ref = *line;
+  TellTo(ref, *speech_);
   controls_.push_back(std::move(line));
   return ref;
 }

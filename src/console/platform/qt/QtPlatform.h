@@ -13,6 +13,7 @@ class QWidget;
 
 namespace rk {
 
+class QtSpeech;
 class QtWindow;
 
 class QtPlatform final : public Platform {
@@ -45,8 +46,10 @@ class QtPlatform final : public Platform {
   QWidget* ContainerOf(const ControlSpec& spec) const;
 
   // Declared first so that it goes last: the window's widgets go with the
-  // window, and no widget outlives the wrapper it calls back.
+  // window, and no widget outlives the wrapper it calls back. The speech
+  // outlives the window, whose going drops what it had still to say.
   std::vector<std::unique_ptr<Control>> controls_;
+  std::unique_ptr<QtSpeech> speech_;
   std::unique_ptr<QtWindow> window_;
 };
 

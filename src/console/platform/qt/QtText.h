@@ -25,11 +25,7 @@ inline QString ToQString(TextView text) {
 inline Text FromQString(const QString& text) { return text.toStdU32String(); }
 
 // Captions break their lines with CR LF; the toolkit breaks them with LF.
-inline QString ToDisplayLines(TextView text) {
-  QString shown = ToQString(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return shown;
-}
+inline QString ToDisplayLines(TextView text) { return ToQString(LfLines(text)); }
 
 // A caption shown where '&' would otherwise mark a keyboard mnemonic.
 inline QString WithoutMnemonics(TextView text) {

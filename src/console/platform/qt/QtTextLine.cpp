@@ -4,13 +4,8 @@
 #include <QPaintDevice>
 #include <QPainter>
 
-#include "console/platform/Platform.h"
-
 namespace rk {
 namespace {
-
-constexpr int kRowTwips = 255;       // a one-line label's height
-constexpr int kRowPitchTwips = 240;  // from one row of hit boxes to the next
 
 // Japanese faces draw their ideographs in an em box whose foot stands 0.12 em
 // below the baseline (the ideographic baseline of OpenType), so the box's
@@ -30,9 +25,9 @@ qreal CentredBaseline(const QFont& font, const QPaintDevice& device, const QRect
 
 }  // namespace
 
-QRectF LabelRow(const QRect& box, int index) {
-  return QRectF(box.left(), box.top() + index * kRowPitchTwips / double(kTwipsPerPixel), box.width(),
-                kRowTwips / double(kTwipsPerPixel));
+QRectF LabelRow(const QRect& box, int index, const TextRows& rows) {
+  return QRectF(box.left(), box.top() + index * rows.pitch / double(kTwipsPerPixel), box.width(),
+                rows.height / double(kTwipsPerPixel));
 }
 
 void DrawTextLine(QPainter& painter, const QRectF& row, const QString& text) {

@@ -7,16 +7,17 @@
 #include <QRectF>
 #include <QString>
 
+#include "console/platform/Platform.h"
+
 class QPainter;
 
 namespace rk {
 
-// The row that line `index` of a label stands on, within the label's `box`:
-// the first as high as a one-line label, each next one a row pitch lower, so
-// the three status lines sit beside the three rows of hit boxes in every face
-// and at every scale. (The faces' own line spacing is 13 pixels in IPA Gothic
-// and 18 in Noto Sans CJK; the rows are 16 apart.)
-QRectF LabelRow(const QRect& box, int index);
+// The row that line `index` of a label stands on, within the label's `box`,
+// by the label's `rows` as laid out: the three status lines sit beside the
+// three rows of hit boxes in every face and at every scale. (The faces' own
+// line spacing is 13 pixels in IPA Gothic and 18 in Noto Sans CJK.)
+QRectF LabelRow(const QRect& box, int index, const TextRows& rows);
 
 // Draws `text` from the left edge of `row`, with the painter's font and pen,
 // its ideographs in the middle of the row whatever the face's own line box;

@@ -19,7 +19,7 @@ class QtWindow::Surface final : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override {
-    owner_.unloaded_ = true;
+    owner_.MarkUnloaded();
     event->accept();
   }
 
@@ -47,24 +47,17 @@ int QtWindow::Left() const { return widget_->x() * kTwipsPerPixel; }
 
 int QtWindow::Top() const { return widget_->y() * kTwipsPerPixel; }
 
-void QtWindow::Show() {
-  if (shown_ || unloaded_) return;
-  RaiseLoad();
-  if (unloaded_) {
-    // Unloaded during Load, before it was ever shown: no window will close to
-    // end the event loop, so end it as soon as it runs.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                              Qt::QueuedConnection);
-    return;
-  }
-  shown_ = true;
-  widget_->show();
+void QtWindow::ShowWindow() { widget_->show(); }
+
+void QtWindow::UnloadedDuringLoad() {
+  // Unloaded before it was ever shown: no window will close to end the event
+  // loop, so end it as soon as it runs.
+  QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
-bool QtWindow::Shown() const { return shown_ && !unloaded_ && widget_->isVisible(); }
+bool QtWindow::Shown() const { return Window::Shown() && widget_->isVisible(); }
 
-void QtWindow::Unload() {
-  unloaded_ = true;
+void QtWindow::CloseWindow() {
   // As the only window, closing it ends the event loop and the program.
   widget_->close();
 }

@@ -17,22 +17,23 @@ class QtWindow final : public Window {
   void Move(int left, int top) override;
   int Left() const override;
   int Top() const override;
-  void Show() override;
+  // Shown, and still on the screen.
   bool Shown() const override;
-  void Unload() override;
-  bool Unloaded() const override { return unloaded_; }
 
   QWidget* Widget() const { return widget_; }
   // Whether `object` is the widget of a QtWindow.
   static bool IsWindowWidget(const QObject* object);
+
+ protected:
+  void ShowWindow() override;
+  void CloseWindow() override;
+  void UnloadedDuringLoad() override;
 
  private:
   class Surface;
   friend class Surface;
 
   QWidget* widget_;
-  bool shown_ = false;
-  bool unloaded_ = false;
 };
 
 }  // namespace rk

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "console/platform/qt/QtText.h"
+
 namespace rk {
 namespace {
 
@@ -75,51 +77,42 @@ class WindowAccessible final : public QAccessibleWidget {
     return QAccessibleWidget::indexOfChild(child);
   }
 
-  void Say(const QString& text) {
-    const bool first = pending_.isEmpty();
-    pending_.append(text);
-    if (!first) return;
-    QPointer<QWidget> window = widget();
-    QMetaObject::invokeMethod(
-        window,
-        [window] {
-          if (auto* self = window ? dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window))
-                                  : nullptr) {
-            self->Flush();
-          }
-        },
-        Qt::QueuedConnection);
-  }
-
- private:
   // Two notifications take turns: the screen reader does not speak again the
   // object it is already on.
-  void Flush() {
+  void Announce(const QString& text) {
     announcements_[next_]->Hide();
     next_ = 1 - next_;
-    // One line: a line break means nothing to speech but a pause.
-    announcements_[next_]->Show(pending_.join(QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' ')));
-    pending_.clear();
+    announcements_[next_]->Show(text);
     QAccessibleEvent focus(announcements_[next_], QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }
 
+ private:
   Announcement* announcements_[2] = {};
   QList<QAccessible::Id> ids_;
   int next_ = 0;
-  QStringList pending_;
 };
 
 }  // namespace
 
 QAccessibleInterface* MakeWindowAccessible(QWidget* window) { return new WindowAccessible(window); }
 
-void Announce(QWidget* inWindow, const QString& text) {
-  if (!inWindow || text.isEmpty() || !QAccessible::isActive()) return;
-  QWidget* window = inWindow->window();
-  if (!window->isVisible()) return;
-  if (auto* accessible = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window))) {
-    accessible->Say(text);
+bool QtSpeech::Listening() const { return QAccessible::isActive(); }
+
+void QtSpeech::Began() {
+  // Texts said while this event is handled join the first; the window's
+  // going takes the call with it.
+  if (!window_) {
+    EndOfAction();
+    return;
+  }
+  QMetaObject::invokeMethod(window_, [this] { EndOfAction(); }, Qt::QueuedConnection);
+}
+
+void QtSpeech::Deliver(const Text& text) {
+  if (!window_) return;
+  if (auto* accessible = dynamic_cast<WindowAccessible*>(QAccessible::queryAccessibleInterface(window_))) {
+    accessible->Announce(ToQString(text));
   }
 }
 

@@ -3,20 +3,31 @@
 // keyboard focus, that can also speak short texts the player did not move to,
 // such as a new button caption or the status after a hit.
 
-#include <QString>
+#include <QPointer>
+#include <QWidget>
+
+#include "console/platform/Speech.h"
 
 class QAccessibleInterface;
-class QObject;
-class QWidget;
 
 namespace rk {
 
 // The accessible of the program's window widget.
 QAccessibleInterface* MakeWindowAccessible(QWidget* window);
 
-// Speaks `text` through the screen reader once the current event is handled;
-// texts said during one event are spoken together, in order, so that none
-// cuts off another. `inWindow` is any widget of the window.
-void Announce(QWidget* inWindow, const QString& text);
+// The platform's speech on Qt: an action is the event being handled, and what
+// it made heard is spoken through the window's notifications once it is.
+class QtSpeech final : public Speech {
+ public:
+  explicit QtSpeech(QWidget* window) : window_(window) {}
+
+ protected:
+  bool Listening() const override;
+  void Began() override;
+  void Deliver(const Text& text) override;
+
+ private:
+  QPointer<QWidget> window_;
+};
 
 }  // namespace rk

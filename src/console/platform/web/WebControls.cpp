@@ -9,7 +9,8 @@
 namespace rk::web {
 namespace {
 
-constexpr Colour kButtonFace = 0x8000000F;  // system colour 15
+// What the page says once the program has ended, in place of the window.
+constexpr char32_t kEndedText[] = U"終了しました。ページを読み込み直すと、もう一度始まります。";
 
 // Calls `send` with the UTF-8 bytes of `text`.
 template <typename Send>
@@ -23,66 +24,43 @@ void WithUtf8(const Text& text, Send send) {
 void WebElement::OnDomEvent(int, int) {}
 
 template <typename Base>
-WebControl<Base>::WebControl(Handle handle, const ControlSpec& spec, Colour defaultBack,
-                             Colour defaultFore)
-    : enabled_(spec.enabled),
-      back_(spec.backColour.value_or(defaultBack)),
-      fore_(defaultFore),
-      backGiven_(spec.backColour.has_value()) {
+WebControl<Base>::WebControl(Handle handle, const ControlSpec& spec) : Base(spec) {
   SetHandle(handle);
   if (!spec.accessibleName.empty()) {
     WithUtf8(spec.accessibleName, [&](const char* s, int n) { rk_dom_set_label(handle, s, n); });
   }
-  if (!enabled_) rk_dom_set_enabled(handle, 0);
-  if (backGiven_) PaintColours();
+  if (!this->Enabled()) ShowReach(this->PlayerReach());
+  if (this->BackGiven()) PaintColours();
 }
 
 template <typename Base>
-void WebControl<Base>::SetVisible(bool visible) {
-  if (visible == visible_) return;
-  visible_ = visible;
+void WebControl<Base>::ShowVisible(bool visible) {
   rk_dom_set_visible(ElementHandle(), visible ? 1 : 0);
 }
 
 template <typename Base>
-void WebControl<Base>::SetEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
-  rk_dom_set_enabled(ElementHandle(), enabled ? 1 : 0);
+void WebControl<Base>::ShowReach(Reach reach) {
+  rk_dom_set_reach(ElementHandle(), reach == Reach::None ? 0 : 1, reach == Reach::ReadOnly ? 1 : 0);
 }
 
 template <typename Base>
-void WebControl<Base>::SetBackColor(Colour colour) {
-  back_ = colour;
-  backGiven_ = true;
-  PaintColours();
-}
-
-template <typename Base>
-void WebControl<Base>::SetForeColor(Colour colour) {
-  fore_ = colour;
-  foreGiven_ = true;
-  PaintColours();
-}
-
-template <typename Base>
-void WebControl<Base>::SetDescription(const Text& description) {
-  if (description == description_) return;
-  description_ = description;
+void WebControl<Base>::ShowDescription(const Text& description) {
   WithUtf8(description, [&](const char* s, int n) { rk_dom_set_description(ElementHandle(), s, n); });
+}
+
+template <typename Base>
+bool WebControl<Base>::HasFocus() const {
+  return rk_dom_has_focus(ElementHandle()) != 0;
 }
 
 template <typename Base>
 void WebControl<Base>::PaintColours() {
   // Only colours the program gave are painted; the rest stay the browser's.
-  const std::string back = backGiven_ ? CssColour(back_) : std::string();
-  const std::string fore = foreGiven_ ? CssColour(fore_) : std::string();
+  const std::string back = this->BackGiven() ? CssColour(this->BackColor()) : std::string();
+  const std::string fore = this->ForeGiven() ? CssColour(this->ForeColor()) : std::string();
   rk_dom_set_colours(ElementHandle(), back.data(), static_cast<int>(back.size()), fore.data(),
                      static_cast<int>(fore.size()));
 }
-
-WebDropDownList::WebDropDownList(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, colours::kWindowBackground, colours::kWindowText) {}
 
 void WebDropDownList::Clear() {
   items_.clear();
@@ -100,20 +78,13 @@ void WebDropDownList::AddItems(const std::vector<Text>& items) {
   Show();
 }
 
-void WebDropDownList::SetListIndex(int index) {
-  if (index < -1 || index >= ListCount() || index == index_) return;
+void WebDropDownList::ShowListIndex(int index) {
   index_ = index;
   if (filled_ && Whole()) {
     rk_dom_select_index(ElementHandle(), index_);
   } else {
     Show();
   }
-  RaiseClick();
-}
-
-Text WebDropDownList::ItemText(int index) const {
-  if (index < 0 || index >= ListCount()) return {};
-  return items_[static_cast<std::size_t>(index)];
 }
 
 bool WebDropDownList::Whole() const { return shown_.size() == items_.size(); }
@@ -172,9 +143,6 @@ void WebDropDownList::OnDomEvent(int event, int arg) {
   }
 }
 
-WebListBox::WebListBox(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, colours::kWindowBackground, colours::kWindowText) {}
-
 void WebListBox::Clear() {
   lines_.clear();
   index_ = -1;
@@ -186,13 +154,7 @@ void WebListBox::AddItem(const Text& line) {
   WithUtf8(line, [&](const char* s, int n) { rk_dom_list_add(ElementHandle(), s, n); });
 }
 
-Text WebListBox::List(int index) const {
-  if (index < 0 || index >= ListCount()) return {};
-  return lines_[static_cast<std::size_t>(index)];
-}
-
-void WebListBox::SetList(int index, const Text& line) {
-  if (index < 0 || index >= ListCount()) return;
+void WebListBox::ShowLine(int index, const Text& line) {
   lines_[static_cast<std::size_t>(index)] = line;
   WithUtf8(line, [&](const char* s, int n) { rk_dom_list_set(ElementHandle(), index, s, n); });
 }
@@ -204,9 +166,6 @@ void WebListBox::OnDomEvent(int event, int arg) {
   rk_dom_list_select(ElementHandle(), index_);
   if (event == kEventActivate) RaiseDblClick();
 }
-
-WebTextField::WebTextField(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, colours::kWindowBackground, colours::kWindowText) {}
 
 void WebTextField::SetText(const Text& text) {
   WithUtf8(text, [&](const char* s, int n) { rk_dom_set_text(ElementHandle(), s, n); });
@@ -220,40 +179,21 @@ Text WebTextField::GetText() const {
   return text;
 }
 
-WebLabel::WebLabel(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, kButtonFace, colours::kWindowText), caption_(spec.caption) {
-  if (spec.spoken) rk_dom_set_spoken(handle);
+void WebLabel::ShowCaption(const Text& caption) {
+  WithUtf8(LfLines(caption), [&](const char* s, int n) { rk_dom_set_text(ElementHandle(), s, n); });
 }
-
-void WebLabel::SetCaption(const Text& caption) {
-  caption_ = caption;
-  WithUtf8(caption, [&](const char* s, int n) { rk_dom_set_text(ElementHandle(), s, n); });
-}
-
-WebCheckBox::WebCheckBox(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, kButtonFace, colours::kWindowText) {}
 
 void WebCheckBox::SetChecked(bool checked) { rk_dom_set_checked(ElementHandle(), checked ? 1 : 0); }
 
 bool WebCheckBox::Checked() const { return rk_dom_checked(ElementHandle()) != 0; }
 
-WebPushButton::WebPushButton(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, kButtonFace, colours::kButtonText), caption_(spec.caption) {}
-
-void WebPushButton::SetCaption(const Text& caption) {
-  caption_ = caption;
-  WithUtf8(caption, [&](const char* s, int n) { rk_dom_set_text(ElementHandle(), s, n); });
+void WebPushButton::ShowCaption(const Text& caption) {
+  WithUtf8(LfLines(caption), [&](const char* s, int n) { rk_dom_set_text(ElementHandle(), s, n); });
 }
 
 void WebPushButton::OnDomEvent(int event, int) {
   if (event == kEventClick && Reachable()) RaiseClick();
 }
-
-WebFrame::WebFrame(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, kButtonFace, colours::kWindowText) {}
-
-WebLine::WebLine(Handle handle, const ControlSpec& spec)
-    : WebControl(handle, spec, kButtonFace, colours::kWindowText) {}
 
 WebWindow::WebWindow(const WindowSpec& spec) : left_(spec.storedLeft), top_(spec.storedTop) {
   const std::string name = spec.name;
@@ -263,18 +203,21 @@ WebWindow::WebWindow(const WindowSpec& spec) : left_(spec.storedLeft), top_(spec
                           PixelsOfTwips(spec.clientHeight)));
 }
 
-void WebWindow::Show() {
-  if (shown_ || unloaded_) return;
-  RaiseLoad();
-  if (unloaded_) return;
-  shown_ = true;
-  rk_dom_window_show(ElementHandle());
-}
+// Every control of the page is one of these; the platform makes them
+// elsewhere.
+template class WebControl<DropDownList>;
+template class WebControl<ListBox>;
+template class WebControl<TextField>;
+template class WebControl<Label>;
+template class WebControl<CheckBox>;
+template class WebControl<PushButton>;
+template class WebControl<Frame>;
+template class WebControl<Line>;
 
-void WebWindow::Unload() {
-  unloaded_ = true;
-  shown_ = false;
-  rk_dom_window_unload(ElementHandle());
+void WebWindow::ShowWindow() { rk_dom_window_show(ElementHandle()); }
+
+void WebWindow::CloseWindow() {
+  WithUtf8(kEndedText, [&](const char* s, int n) { rk_dom_window_unload(ElementHandle(), s, n); });
 }
 
 }  // namespace rk::web

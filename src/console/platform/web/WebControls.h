@@ -29,47 +29,29 @@ class WebElement {
 template <typename Base>
 class WebControl : public Base, public WebElement {
  public:
-  WebControl(Handle handle, const ControlSpec& spec, Colour defaultBack, Colour defaultFore);
-
-  void SetVisible(bool visible) override;
-  bool Visible() const override { return visible_; }
-  void SetEnabled(bool enabled) override;
-  bool Enabled() const override { return enabled_; }
-  void SetBackColor(Colour colour) override;
-  Colour BackColor() const override { return back_; }
-  void SetForeColor(Colour colour) override;
-  Colour ForeColor() const override { return fore_; }
-  void SetDescription(const Text& description) override;
-  Text Description() const override { return description_; }
+  WebControl(Handle handle, const ControlSpec& spec);
 
  protected:
-  // The player reaches only controls that are enabled and shown.
-  bool Reachable() const { return enabled_ && visible_; }
-
- private:
-  void PaintColours();
-
-  bool visible_ = true;
-  bool enabled_;
-  Colour back_;
-  Colour fore_;
-  bool backGiven_;
-  bool foreGiven_ = false;
-  Text description_;
+  void ShowVisible(bool visible) override;
+  void ShowReach(Reach reach) override;
+  void PaintColours() override;
+  void ShowDescription(const Text& description) override;
+  bool HasFocus() const override;
 };
 
 class WebDropDownList final : public WebControl<DropDownList> {
  public:
-  WebDropDownList(Handle handle, const ControlSpec& spec);
+  using WebControl::WebControl;
   void Clear() override;
   void AddItem(const Text& item) override;
   void AddItems(const std::vector<Text>& items) override;
   int ListCount() const override { return static_cast<int>(items_.size()); }
   int ListIndex() const override { return index_; }
-  void SetListIndex(int index) override;
-  Text SelectedText() const override { return ItemText(index_); }
-  Text ItemText(int index) const override;
   void OnDomEvent(int event, int arg) override;
+
+ protected:
+  void ShowListIndex(int index) override;
+  Text EntryText(int index) const override { return items_[static_cast<std::size_t>(index)]; }
 
  private:
   void Show();
@@ -88,14 +70,16 @@ class WebDropDownList final : public WebControl<DropDownList> {
 
 class WebListBox final : public WebControl<ListBox> {
  public:
-  WebListBox(Handle handle, const ControlSpec& spec);
+  using WebControl::WebControl;
   void Clear() override;
   void AddItem(const Text& line) override;
   int ListCount() const override { return static_cast<int>(lines_.size()); }
-  Text List(int index) const override;
-  void SetList(int index, const Text& line) override;
   int ListIndex() const override { return index_; }
   void OnDomEvent(int event, int arg) override;
+
+ protected:
+  Text LineText(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
+  void ShowLine(int index, const Text& line) override;
 
  private:
   std::vector<Text> lines_;
@@ -104,7 +88,7 @@ class WebListBox final : public WebControl<ListBox> {
 
 class WebTextField final : public WebControl<TextField> {
  public:
-  WebTextField(Handle handle, const ControlSpec& spec);
+  using WebControl::WebControl;
   void SetText(const Text& text) override;
   // The field's text as it stands, typing included.
   Text GetText() const override;
@@ -112,40 +96,36 @@ class WebTextField final : public WebControl<TextField> {
 
 class WebLabel final : public WebControl<Label> {
  public:
-  WebLabel(Handle handle, const ControlSpec& spec);
-  void SetCaption(const Text& caption) override;
-  Text Caption() const override { return caption_; }
+  using WebControl::WebControl;
 
- private:
-  Text caption_;
+ protected:
+  void ShowCaption(const Text& caption) override;
 };
 
 class WebCheckBox final : public WebControl<CheckBox> {
  public:
-  WebCheckBox(Handle handle, const ControlSpec& spec);
+  using WebControl::WebControl;
   void SetChecked(bool checked) override;
   bool Checked() const override;
 };
 
 class WebPushButton final : public WebControl<PushButton> {
  public:
-  WebPushButton(Handle handle, const ControlSpec& spec);
-  void SetCaption(const Text& caption) override;
-  Text Caption() const override { return caption_; }
+  using WebControl::WebControl;
   void OnDomEvent(int event, int arg) override;
 
- private:
-  Text caption_;
+ protected:
+  void ShowCaption(const Text& caption) override;
 };
 
 class WebFrame final : public WebControl<Frame> {
  public:
-  WebFrame(Handle handle, const ControlSpec& spec);
+  using WebControl::WebControl;
 };
 
 class WebLine final : public WebControl<Line> {
  public:
-  WebLine(Handle handle, const ControlSpec& spec);
+  using WebControl::WebControl;
 };
 
 class WebWindow final : public Window, public WebElement {
@@ -155,16 +135,14 @@ class WebWindow final : public Window, public WebElement {
   void Move(int left, int top) override { left_ = left; top_ = top; }
   int Left() const override { return left_; }
   int Top() const override { return top_; }
-  void Show() override;
-  bool Shown() const override { return shown_; }
-  void Unload() override;
-  bool Unloaded() const override { return unloaded_; }
+
+ protected:
+  void ShowWindow() override;
+  void CloseWindow() override;
 
  private:
   int left_;
   int top_;
-  bool shown_ = false;
-  bool unloaded_ = false;
 };
 
 }  // namespace rk::web

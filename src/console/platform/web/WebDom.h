@@ -1,7 +1,9 @@
 #pragma once
 // The page's DOM as the web platform sees it: functions of WebDom.js, each
 // taking an element handle and plain numbers or UTF-8 texts. The DOM side
-// knows elements and events, and nothing of mechs.
+// knows elements and events, and nothing of mechs; what a control holds,
+// what the player may do with it and what a screen reader hears is decided
+// in C++, and the script applies it.
 
 #include <cstdint>
 
@@ -9,7 +11,9 @@ namespace rk::web {
 
 using Handle = int;
 
-// What the page's elements report, kept in step with WebDom.js.
+// What the page's elements report. The script knows each by its name, which
+// the platform hands it with the number at start (rk_dom_name, group
+// "event"), as it does the control kinds ("kind") and the fonts ("font").
 enum DomEvent : int {
   kEventPick = 1,       // a drop-down list: the player chose the element's option `arg`
   kEventEngage = 2,     // a drop-down list is about to open or take keys
@@ -19,32 +23,34 @@ enum DomEvent : int {
   kEventClick = 6,      // a push button was pressed
 };
 
-enum DomKind : int {
-  kKindDropDown = 1,
-  kKindListBox = 2,
-  kKindTextField = 3,
-  kKindLabel = 4,
-  kKindCheckBox = 5,
-  kKindButton = 6,
-  kKindFrame = 7,
-};
-
-enum DomFont : int { kFontDefault = 0, kFontBold9 = 1, kFontBold11 = 2 };
-
 extern "C" {
+// The number the program gives the constant `name` of `group`.
+void rk_dom_name(const char* group, int groupLength, const char* name, int nameLength, int value);
+
 Handle rk_dom_window(const char* name, int nameLength, const char* caption, int captionLength,
                      int width, int height);
 void rk_dom_window_show(Handle window);
-void rk_dom_window_unload(Handle window);
-// Places are CSS pixels at scale 1, from the container's corner.
+// Takes the window off the page and says `ended` in its place.
+void rk_dom_window_unload(Handle window, const char* ended, int endedLength);
+// Places are CSS pixels at scale 1, from the container's corner. `kind` is a
+// ControlKind, `font` a FontStyle; a text's lines stand on rows `rowHeight`
+// high, `rowPitch` apart (0: as the page sets them).
 Handle rk_dom_create(int kind, const char* name, int nameLength, Handle container, int left,
-                     int top, int width, int height, int font, const char* text, int textLength);
-Handle rk_dom_line(const char* name, int nameLength, Handle window, int x1, int y1, int x2, int y2);
+                     int top, int width, int height, int font, const char* text, int textLength,
+                     int rowHeight, int rowPitch);
+// A line drawn `pen` pixels wide in its box, between two points of the box.
+Handle rk_dom_line(const char* name, int nameLength, Handle window, int left, int top, int width,
+                   int height, int x1, int y1, int x2, int y2, int pen);
 void rk_dom_set_visible(Handle element, int visible);
-void rk_dom_set_enabled(Handle element, int enabled);
+// How far the player reaches the element: not at all unless `enabled`;
+// `readOnly`, it keeps the focus but does not change.
+void rk_dom_set_reach(Handle element, int enabled, int readOnly);
+// Whether the element has the keyboard focus, in the page that has it.
+int rk_dom_has_focus(Handle element);
 // Colours are CSS colour texts.
 void rk_dom_set_colours(Handle element, const char* back, int backLength, const char* fore,
                         int foreLength);
+// A text field's value, or the text an element shows.
 void rk_dom_set_text(Handle element, const char* text, int length);
 // A malloc'ed UTF-8 text the caller frees; its length in `length`.
 char* rk_dom_get_text(Handle element, int* length);
@@ -54,17 +60,10 @@ void rk_dom_set_label(Handle element, const char* label, int labelLength);
 // What a screen reader says of the element after its name and value; empty
 // for none.
 void rk_dom_set_description(Handle element, const char* text, int length);
-// A label whose every caption is told to a screen reader while the window is
-// shown.
-void rk_dom_set_spoken(Handle label);
 void rk_dom_tie(Handle label, Handle control);
 void rk_dom_tab_order(const Handle* elements, int count);
-
-// What the page does for a screen reader beyond the element's own state: a
-// focused button speaks its new caption, a focused list box its replaced
-// selected line, a spoken label each caption; all that one event says is one
-// text in the window's live region. A locked text field stays focusable,
-// read-only.
+// What one action made heard, as the window's live region says it.
+void rk_dom_announce(const char* text, int length);
 
 // Drop-down lists: all `count` entries (`offsets` has count + 1 byte offsets
 // into `texts`), or only the shown entry while the list is closed.

@@ -1,17 +1,17 @@
 // The page's elements for the web window platform (WebDom.h). This side knows
-// elements and DOM events only: what a control holds and what an event means
-// is decided in C++. Every text from the program is set as text, never as
-// markup.
+// elements and DOM events only: what a control holds, what an event means,
+// how far the player reaches a control and what a screen reader hears is
+// decided in C++, and every text comes from there. Every text from the
+// program is set as text, never as markup.
 
 var RkDomLibrary = {
   $RK: {
-    // Event and kind numbers, kept in step with WebDom.h.
-    EVENT_PICK: 1,
-    EVENT_ENGAGE: 2,
-    EVENT_RELEASE: 3,
-    EVENT_SELECT: 4,
-    EVENT_ACTIVATE: 5,
-    EVENT_CLICK: 6,
+    // The program's control kinds, events and fonts, by name; the program
+    // hands over their numbers at start (rk_dom_name), so this side holds
+    // none of its own.
+    kind: {},
+    event: {},
+    font: {},
 
     elements: [],
     busy: false,
@@ -27,11 +27,6 @@ var RkDomLibrary = {
       return RK.decoder.decode(HEAPU8.subarray(ptr, ptr + length));
     },
 
-    // Captions break their lines with CR LF; the page breaks them with LF.
-    shownLines: function (text) {
-      return text.split('\r\n').join('\n');
-    },
-
     // Every element carries its handle too: object names may repeat on a
     // page of tests, handles never do.
     keep: function (element) {
@@ -43,6 +38,7 @@ var RkDomLibrary = {
     // One event at a time, each handled to its end: an event that the
     // program's own changes raise while it handles another waits its turn.
     dispatch: function (handle, event, arg) {
+      if (event === undefined) throw new Error('an event the program has not named');
       if (RK.busy) {
         RK.queue.push([handle, event, arg]);
         return;
@@ -57,30 +53,9 @@ var RkDomLibrary = {
       } finally {
         RK.busy = false;
         RK.queue.length = 0;
-        RK.flushAnnouncements();
+        // The action is over: the program says what it made heard.
+        Module['_rk_dispatch_done']();
       }
-    },
-
-    // What a screen reader is told beyond the control it is on: all that one
-    // event made heard, as one text in the live region, lines as spaces.
-    pending: [],
-    announce: function (text) {
-      var spoken = text.replace(/\r\n|\r|\n/g, ' ').trim();
-      if (!spoken) return;
-      RK.pending.push(spoken);
-      if (!RK.busy) RK.flushAnnouncements();
-    },
-    flushAnnouncements: function () {
-      if (!RK.pending.length) return;
-      var text = RK.pending.join(' ');
-      RK.pending.length = 0;
-      var region = document.getElementById('rk-announcer');
-      if (!region) return;
-      region.textContent = text;
-      region.dataset.count = String(Number(region.dataset.count || 0) + 1);
-    },
-    hasFocus: function (element) {
-      return document.activeElement === element && document.hasFocus();
     },
 
     // Where a field's text is wider than the field, its start shows. Setting
@@ -112,7 +87,7 @@ var RkDomLibrary = {
     makeSelect: function (handle, element) {
       var picked = false;
       var opener = false;
-      var engage = function () { RK.dispatch(handle, RK.EVENT_ENGAGE, 0); };
+      var engage = function () { RK.dispatch(handle, RK.event.engage, 0); };
       element.addEventListener('focus', engage);
       element.addEventListener('touchstart', engage, { passive: true });
       element.addEventListener('mousedown', function () { picked = false; engage(); });
@@ -120,17 +95,17 @@ var RkDomLibrary = {
       element.addEventListener('mouseup', function () { opener = true; });
       element.addEventListener('change', function () {
         picked = true;
-        RK.dispatch(handle, RK.EVENT_PICK, element.selectedIndex);
+        RK.dispatch(handle, RK.event.pick, element.selectedIndex);
       });
       element.addEventListener('click', function () {
         // The click that opened the list is the player's press, not a choice.
         if (opener) { opener = false; return; }
-        if (!picked) RK.dispatch(handle, RK.EVENT_PICK, element.selectedIndex);
+        if (!picked) RK.dispatch(handle, RK.event.pick, element.selectedIndex);
         picked = false;
       });
       element.addEventListener('blur', function () {
         opener = false;
-        RK.dispatch(handle, RK.EVENT_RELEASE, 0);
+        RK.dispatch(handle, RK.event.release, 0);
       });
     },
 
@@ -148,13 +123,13 @@ var RkDomLibrary = {
       };
       element.addEventListener('mousedown', function (event) {
         var line = lineOf(event.target);
-        if (line >= 0) RK.dispatch(handle, RK.EVENT_SELECT, line);
+        if (line >= 0) RK.dispatch(handle, RK.event.select, line);
       });
       element.addEventListener('dblclick', function (event) {
         // A double tap has already been taken as one.
         if (event.timeStamp - lastTouchActivation < 800) return;
         var line = lineOf(event.target);
-        if (line >= 0) RK.dispatch(handle, RK.EVENT_ACTIVATE, line);
+        if (line >= 0) RK.dispatch(handle, RK.event.activate, line);
       });
       element.addEventListener('pointerup', function (event) {
         if (event.pointerType !== 'touch') return;
@@ -165,11 +140,11 @@ var RkDomLibrary = {
             Math.abs(tap.x - lastTap.x) < 24 && Math.abs(tap.y - lastTap.y) < 24) {
           lastTap = null;
           lastTouchActivation = event.timeStamp;
-          RK.dispatch(handle, RK.EVENT_ACTIVATE, line);
+          RK.dispatch(handle, RK.event.activate, line);
           return;
         }
         lastTap = tap;
-        RK.dispatch(handle, RK.EVENT_SELECT, line);
+        RK.dispatch(handle, RK.event.select, line);
       });
       // On taking the focus the list has a current line, the selected one or
       // else its first, so that a screen reader can say where the player is.
@@ -190,7 +165,7 @@ var RkDomLibrary = {
           case 'PageUp': to = Math.max(current - 10, 0); break;
           case 'Enter':
             event.preventDefault();
-            if (current >= 0) RK.dispatch(handle, RK.EVENT_ACTIVATE, current);
+            if (current >= 0) RK.dispatch(handle, RK.event.activate, current);
             return;
           case ' ':
             event.preventDefault();  // no page scroll; Space changes no line
@@ -199,7 +174,7 @@ var RkDomLibrary = {
             return;
         }
         event.preventDefault();
-        if (count > 0 && to >= 0) RK.dispatch(handle, RK.EVENT_SELECT, to);
+        if (count > 0 && to >= 0) RK.dispatch(handle, RK.event.select, to);
       });
     },
 
@@ -220,6 +195,19 @@ var RkDomLibrary = {
       if (line.offsetTop < element.scrollTop) element.scrollTop = line.offsetTop;
       var bottom = line.offsetTop + line.offsetHeight;
       if (bottom > element.scrollTop + element.clientHeight) element.scrollTop = bottom - element.clientHeight;
+    },
+
+    makeButton: function (handle, element) {
+      element.addEventListener('click', function () { RK.dispatch(handle, RK.event.click, 0); });
+    },
+
+    fontClass: function (font) {
+      switch (font) {
+        case RK.font.Default: return 'rk-font-default';
+        case RK.font.Bold9pt: return 'rk-font-bold9';
+        case RK.font.Bold11_25pt: return 'rk-font-bold11';
+      }
+      throw new Error('no style for font ' + font);
     },
 
     makeLine: function (text) {
@@ -290,6 +278,13 @@ var RkDomLibrary = {
     },
   },
 
+  rk_dom_name: function (groupPtr, groupLength, namePtr, nameLength, value) {
+    var groups = { kind: RK.kind, event: RK.event, font: RK.font };
+    var group = groups[RK.text(groupPtr, groupLength)];
+    if (!group) throw new Error('the page knows no such group of names');
+    group[RK.text(namePtr, nameLength)] = value;
+  },
+
   rk_dom_window: function (namePtr, nameLength, captionPtr, captionLength, width, height) {
     var element = document.createElement('div');
     element.id = RK.text(namePtr, nameLength);
@@ -325,100 +320,113 @@ var RkDomLibrary = {
     RK.fitToViewport();
   },
 
-  rk_dom_window_unload: function (handle) {
+  rk_dom_window_unload: function (handle, endedPtr, endedLength) {
     var element = RK.elements[handle];
     if (element && element.parentNode) element.parentNode.removeChild(element);
     RK.windowElement = null;
-    // A page that a script opened may close; any other stays, saying so.
-    window.close();
+    // Only a page that a script opened (it has an opener) may close itself;
+    // for any other the browser refuses and logs an error. That page stays,
+    // saying that the program has ended.
+    if (window.opener) window.close();
     var ended = document.createElement('p');
     ended.className = 'rk-ended';
     ended.id = 'rk-ended';
-    ended.textContent = '終了しました。ページを読み込み直すと、もう一度始まります。';
+    ended.textContent = RK.text(endedPtr, endedLength);
     RK.stage().appendChild(ended);
   },
 
-  rk_dom_create: function (kind, namePtr, nameLength, container, left, top, width, height, font, textPtr, textLength) {
+  rk_dom_create: function (kind, namePtr, nameLength, container, left, top, width, height, font, textPtr, textLength,
+                           rowHeight, rowPitch) {
     var name = RK.text(namePtr, nameLength);
     var text = RK.text(textPtr, textLength);
     var element;
+    var kindClass;
+    var wire = null;
     switch (kind) {
-      case 1:
+      case RK.kind.DropDownList:
         element = document.createElement('select');
+        kindClass = 'rk-select';
+        wire = RK.makeSelect;
         break;
-      case 2:
+      case RK.kind.ListBox:
         element = document.createElement('div');
         element.setAttribute('role', 'listbox');
         element.dataset.selected = '-1';
         element.dataset.current = '-1';
         element.tabIndex = 0;
+        kindClass = 'rk-listbox';
+        wire = RK.makeListBox;
         break;
-      case 3:
+      case RK.kind.TextField:
         element = document.createElement('input');
         element.type = 'text';
         element.autocomplete = 'off';
         element.spellcheck = false;
         element.value = text;
+        kindClass = 'rk-text';
         break;
-      case 4:
+      case RK.kind.Label:
         element = document.createElement('div');
-        element.textContent = RK.shownLines(text);
+        element.textContent = text;
+        kindClass = 'rk-label';
         break;
-      case 5:
+      case RK.kind.CheckBox:
         element = document.createElement('input');
         element.type = 'checkbox';
+        kindClass = 'rk-check';
         break;
-      case 6:
+      case RK.kind.PushButton:
         element = document.createElement('button');
         element.type = 'button';
-        element.textContent = RK.shownLines(text);
+        element.textContent = text;
+        kindClass = 'rk-button';
+        wire = RK.makeButton;
         break;
-      case 7:
+      case RK.kind.Frame:
         element = document.createElement('div');
         element.setAttribute('role', 'group');
         var caption = document.createElement('span');
         caption.className = 'rk-frame-caption';
         caption.id = name + '-caption';
-        caption.textContent = RK.shownLines(text);
+        caption.textContent = text;
         element.setAttribute('aria-labelledby', caption.id);
         var border = document.createElement('div');
         border.className = 'rk-frame-border';
         element.appendChild(border);
         element.appendChild(caption);
+        kindClass = 'rk-frame';
         break;
+      default:
+        throw new Error('the page makes no element for control kind ' + kind);
     }
-    var kinds = ['', 'rk-select', 'rk-listbox', 'rk-text', 'rk-label', 'rk-check', 'rk-button', 'rk-frame'];
-    var fonts = ['rk-font-default', 'rk-font-bold9', 'rk-font-bold11'];
     element.id = name;
-    element.className = 'rk-control ' + kinds[kind] + ' ' + fonts[font];
+    element.className = 'rk-control ' + kindClass + ' ' + RK.fontClass(font);
     RK.place(element, left, top, width, height);
+    // The rows a text's lines stand on, as laid out; the style sheet reads them.
+    if (rowHeight) element.style.setProperty('--rk-row-height', rowHeight + 'px');
+    if (rowPitch) element.style.setProperty('--rk-row-pitch', rowPitch + 'px');
     var handle = RK.keep(element);
-    if (kind === 1) RK.makeSelect(handle, element);
-    if (kind === 2) RK.makeListBox(handle, element);
-    if (kind === 6) element.addEventListener('click', function () { RK.dispatch(handle, RK.EVENT_CLICK, 0); });
+    if (wire) wire(handle, element);
     RK.elements[container].appendChild(element);
     return handle;
   },
 
-  rk_dom_line: function (namePtr, nameLength, container, x1, y1, x2, y2) {
+  rk_dom_line: function (namePtr, nameLength, container, left, top, width, height, x1, y1, x2, y2, pen) {
     var svgNs = 'http://www.w3.org/2000/svg';
-    var left = Math.min(x1, x2);
-    var top = Math.min(y1, y2);
     var svg = document.createElementNS(svgNs, 'svg');
     svg.id = RK.text(namePtr, nameLength);
     svg.setAttribute('class', 'rk-control rk-drawn-line');
     svg.setAttribute('aria-hidden', 'true');
-    // One pixel more than the distance, so the end point is drawn too.
-    var width = Math.abs(x2 - x1) + 1;
-    var height = Math.abs(y2 - y1) + 1;
     svg.setAttribute('width', width);
     svg.setAttribute('height', height);
     RK.place(svg, left, top, width, height);
     var line = document.createElementNS(svgNs, 'line');
-    line.setAttribute('x1', x1 - left + 0.5);
-    line.setAttribute('y1', y1 - top + 0.5);
-    line.setAttribute('x2', x2 - left + 0.5);
-    line.setAttribute('y2', y2 - top + 0.5);
+    // Through the middle of the pixels, so that the pen covers whole ones.
+    line.setAttribute('x1', x1 + pen / 2);
+    line.setAttribute('y1', y1 + pen / 2);
+    line.setAttribute('x2', x2 + pen / 2);
+    line.setAttribute('y2', y2 + pen / 2);
+    line.setAttribute('stroke-width', pen);
     svg.appendChild(line);
     RK.elements[container].appendChild(svg);
     return RK.keep(svg);
@@ -428,14 +436,13 @@ var RkDomLibrary = {
     RK.elements[handle].hidden = !visible;
   },
 
-  rk_dom_set_enabled: function (handle, enabled) {
+  // How far the player reaches the element, as the program decided: a
+  // read-only element keeps the focus; one out of reach is disabled.
+  rk_dom_set_reach: function (handle, enabled, readOnly) {
     var element = RK.elements[handle];
-    // A locked number field keeps the focus, read-only, so that a screen
-    // reader user can still hear its number.
-    if (element.tagName === 'INPUT' && element.type === 'text') {
-      element.readOnly = !enabled;
-      element.classList.toggle('rk-locked', !enabled);
-      return;
+    if ('readOnly' in element) {
+      element.readOnly = !!readOnly;
+      element.classList.toggle('rk-locked', !!readOnly);
     }
     if ('disabled' in element) {
       element.disabled = !enabled;
@@ -460,16 +467,20 @@ var RkDomLibrary = {
       element.value = text;
       RK.scrollToStart(element);
     } else {
-      element.textContent = RK.shownLines(text);
-      var shown = RK.windowElement && !RK.windowElement.hidden;
-      if ((element.tagName === 'BUTTON' && RK.hasFocus(element)) || (element.dataset.spoken && shown)) {
-        RK.announce(text);
-      }
+      element.textContent = text;
     }
   },
 
-  rk_dom_set_spoken: function (handle) {
-    RK.elements[handle].dataset.spoken = 'true';
+  rk_dom_has_focus: function (handle) {
+    return document.activeElement === RK.elements[handle] && document.hasFocus() ? 1 : 0;
+  },
+
+  // What a screen reader is told beyond the control it is on.
+  rk_dom_announce: function (ptr, length) {
+    var region = document.getElementById('rk-announcer');
+    if (!region) return;
+    region.textContent = RK.text(ptr, length);
+    region.dataset.count = String(Number(region.dataset.count || 0) + 1);
   },
 
   rk_dom_set_description: function (handle, ptr, length) {
@@ -573,8 +584,6 @@ var RkDomLibrary = {
     var line = element.children[index];
     if (!line) return;
     line.textContent = RK.text(ptr, length);
-    // The selected line the player is on is heard again as it changes.
-    if (index === Number(element.dataset.selected) && RK.hasFocus(element)) RK.announce(line.textContent);
   },
 
   rk_dom_list_select: function (handle, index) {
@@ -607,7 +616,6 @@ var RkDomLibrary = {
     RK.elements.length = 0;
     RK.queue.length = 0;
     RK.messages.length = 0;
-    RK.pending.length = 0;
     RK.windowElement = null;
     var ended = document.getElementById('rk-ended');
     if (ended) ended.parentNode.removeChild(ended);

@@ -2,20 +2,41 @@
 
 #include <emscripten.h>
 
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace rk::web {
 namespace {
 
 WebPlatform* current = nullptr;
 
-int FontOf(FontStyle font) {
-  switch (font) {
-    case FontStyle::Bold9pt: return kFontBold9;
-    case FontStyle::Bold11_25pt: return kFontBold11;
-    case FontStyle::Default: break;
-  }
-  return kFontDefault;
+struct DomName {
+  const char* name;
+  int value;
+};
+
+// The names the page's script knows the events and the fonts by.
+constexpr std::array kEventNames = {
+    DomName{"pick", kEventPick},     DomName{"engage", kEventEngage},     DomName{"release", kEventRelease},
+    DomName{"select", kEventSelect}, DomName{"activate", kEventActivate}, DomName{"click", kEventClick},
+};
+constexpr std::array kFontNames = {
+    DomName{"Default", static_cast<int>(FontStyle::Default)},
+    DomName{"Bold9pt", static_cast<int>(FontStyle::Bold9pt)},
+    DomName{"Bold11_25pt", static_cast<int>(FontStyle::Bold11_25pt)},
+};
+
+void Name(std::string_view group, std::string_view name, int value) {
+  rk_dom_name(group.data(), static_cast<int>(group.size()), name.data(), static_cast<int>(name.size()), value);
+}
+
+// The page's script knows no number of its own: the control kinds, the
+// events and the fonts are the program's, by name.
+void NameConstants() {
+  for (const ControlKindRow& kind : ControlKinds()) Name("kind", kind.name, static_cast<int>(kind.kind));
+  for (const DomName& event : kEventNames) Name("event", event.name, event.value);
+  for (const DomName& font : kFontNames) Name("font", font.name, font.value);
 }
 
 Handle HandleOf(const Control& control) {
@@ -26,9 +47,24 @@ Handle HandleOf(const Control& control) {
 
 }  // namespace
 
+void WebSpeech::Dispatched() {
+  inAction_ = false;
+  EndOfAction();
+}
+
+void WebSpeech::Began() {
+  if (!inAction_) EndOfAction();
+}
+
+void WebSpeech::Deliver(const Text& text) {
+  const std::string utf8 = ToUtf8(text);
+  rk_dom_announce(utf8.data(), static_cast<int>(utf8.size()));
+}
+
 WebPlatform::WebPlatform() {
   // One window per page: a new platform starts from an empty page.
   rk_dom_reset();
+  NameConstants();
   current = this;
 }
 
@@ -42,6 +78,7 @@ WebPlatform* CurrentWebPlatform() { return current; }
 template <typename T>
 T& WebPlatform::Keep(std::unique_ptr<T> control) {
   T& kept = *control;
+  TellTo(kept, speech_);
   const Handle handle = kept.ElementHandle();
   if (handle >= static_cast<Handle>(byHandle_.size())) byHandle_.resize(static_cast<std::size_t>(handle) + 1);
   byHandle_[static_cast<std::size_t>(handle)] = &kept;
@@ -49,55 +86,59 @@ T& WebPlatform::Keep(std::unique_ptr<T> control) {
   return kept;
 }
 
-Handle WebPlatform::Create(int kind, const ControlSpec& spec) {
+Handle WebPlatform::Create(ControlKind kind, const ControlSpec& spec) {
   const Handle container = spec.container ? HandleOf(*spec.container) : window_->ElementHandle();
-  const std::string caption = ToUtf8(spec.caption);
-  return rk_dom_create(kind, spec.name.data(), static_cast<int>(spec.name.size()), container,
+  const std::string caption = ToUtf8(LfLines(spec.caption));
+  return rk_dom_create(static_cast<int>(kind), spec.name.data(), static_cast<int>(spec.name.size()), container,
                        PixelsOfTwips(spec.place.left), PixelsOfTwips(spec.place.top), PixelsOfTwips(spec.place.width),
-                       PixelsOfTwips(spec.place.height), FontOf(spec.font), caption.data(),
-                       static_cast<int>(caption.size()));
+                       PixelsOfTwips(spec.place.height), static_cast<int>(spec.font), caption.data(),
+                       static_cast<int>(caption.size()), PixelsOfTwips(spec.rows.height),
+                       PixelsOfTwips(spec.rows.pitch));
 }
 
 Window& WebPlatform::CreateWindow(const WindowSpec& spec) {
   window_ = std::make_unique<WebWindow>(spec);
+  speech_.SetWindow(window_.get());
   title_ = ToUtf8(spec.caption);
   return *window_;
 }
 
 DropDownList& WebPlatform::CreateDropDownList(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebDropDownList>(Create(kKindDropDown, spec), spec));
+  return Keep(std::make_unique<WebDropDownList>(Create(ControlKind::DropDownList, spec), spec));
 }
 
 ListBox& WebPlatform::CreateListBox(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebListBox>(Create(kKindListBox, spec), spec));
+  return Keep(std::make_unique<WebListBox>(Create(ControlKind::ListBox, spec), spec));
 }
 
 TextField& WebPlatform::CreateTextField(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebTextField>(Create(kKindTextField, spec), spec));
+  return Keep(std::make_unique<WebTextField>(Create(ControlKind::TextField, spec), spec));
 }
 
 Label& WebPlatform::CreateLabel(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebLabel>(Create(kKindLabel, spec), spec));
+  return Keep(std::make_unique<WebLabel>(Create(ControlKind::Label, spec), spec));
 }
 
 CheckBox& WebPlatform::CreateCheckBox(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebCheckBox>(Create(kKindCheckBox, spec), spec));
+  return Keep(std::make_unique<WebCheckBox>(Create(ControlKind::CheckBox, spec), spec));
 }
 
 PushButton& WebPlatform::CreatePushButton(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebPushButton>(Create(kKindButton, spec), spec));
+  return Keep(std::make_unique<WebPushButton>(Create(ControlKind::PushButton, spec), spec));
 }
 
 Frame& WebPlatform::CreateFrame(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebFrame>(Create(kKindFrame, spec), spec));
+  return Keep(std::make_unique<WebFrame>(Create(ControlKind::Frame, spec), spec));
 }
 
 Line& WebPlatform::CreateLine(const LineSpec& spec) {
-  ControlSpec asControl;
-  asControl.name = spec.name;
-  const Handle handle = rk_dom_line(spec.name.data(), static_cast<int>(spec.name.size()),
-                                    window_->ElementHandle(), PixelsOfTwips(spec.x1), PixelsOfTwips(spec.y1),
-                                    PixelsOfTwips(spec.x2), PixelsOfTwips(spec.y2));
+  const ControlSpec asControl = SpecOfLine(spec);
+  const Rect& box = asControl.place;
+  const Handle handle = rk_dom_line(spec.name.data(), static_cast<int>(spec.name.size()), window_->ElementHandle(),
+                                    PixelsOfTwips(box.left), PixelsOfTwips(box.top), PixelsOfTwips(box.width),
+                                    PixelsOfTwips(box.height), PixelsOfTwips(spec.x1 - box.left),
+                                    PixelsOfTwips(spec.y1 - box.top), PixelsOfTwips(spec.x2 - box.left),
+                                    PixelsOfTwips(spec.y2 - box.top), PixelsOfTwips(spec.pen));
   return Keep(std::make_unique<WebLine>(handle, asControl));
 }
 
@@ -118,6 +159,7 @@ void WebPlatform::ShowStopMessage(const Text& text) {
 }
 
 void WebPlatform::Dispatch(Handle element, int event, int arg) {
+  speech_.Dispatching();
   if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return;
   if (WebElement* target = byHandle_[static_cast<std::size_t>(element)]) target->OnDomEvent(event, arg);
 }
@@ -127,4 +169,9 @@ void WebPlatform::Dispatch(Handle element, int event, int arg) {
 // The page's one way into the program: every DOM event the window answers.
 extern "C" EMSCRIPTEN_KEEPALIVE void rk_dispatch(int element, int event, int arg) {
   if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatch(element, event, arg);
+}
+
+// After the last event of one action: what it made heard is said.
+extern "C" EMSCRIPTEN_KEEPALIVE void rk_dispatch_done() {
+  if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatched();
 }

@@ -2,7 +2,7 @@
 // The window platform on the web page: the window is an element of the page,
 // its controls are form elements placed as laid out, and the stop message is
 // a modal dialog. The player's DOM events come back through rk_dispatch, one
-// at a time, each handled to its end.
+// at a time, each handled to its end; rk_dispatch_done ends the action.
 
 #include <memory>
 #include <string>
@@ -12,6 +12,22 @@
 #include "console/platform/web/WebControls.h"
 
 namespace rk::web {
+
+// The platform's speech on the page: an action is one DOM event with all that
+// handling it sets off, and what is said outside one is told at once. The
+// finished text is the window's live region's.
+class WebSpeech final : public Speech {
+ public:
+  void Dispatching() { inAction_ = true; }
+  void Dispatched();
+
+ protected:
+  void Began() override;
+  void Deliver(const Text& text) override;
+
+ private:
+  bool inAction_ = false;
+};
 
 class WebPlatform final : public Platform {
  public:
@@ -37,12 +53,15 @@ class WebPlatform final : public Platform {
 
   // Hands a DOM event to the control of that element.
   void Dispatch(Handle element, int event, int arg);
+  // The page has handed over every event of the action.
+  void Dispatched() { speech_.Dispatched(); }
 
  private:
   template <typename T>
   T& Keep(std::unique_ptr<T> control);
-  Handle Create(int kind, const ControlSpec& spec);
+  Handle Create(ControlKind kind, const ControlSpec& spec);
 
+  WebSpeech speech_;
   std::unique_ptr<WebWindow> window_;
   std::string title_;
   std::vector<std::unique_ptr<Control>> controls_;

@@ -6,17 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "console/form/Layout.h"
 #include "console/platform/contract/PlayerDriver.h"
 
 namespace rk::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
 
+// The control of the window's layout named `name`, at another place; its
+// text stands on the rows its kind is laid out with.
 ControlSpec Place(const std::string& name, int left, int top, int width, int height) {
   ControlSpec spec;
   spec.name = name;
   spec.place = {left, top, width, height};
+  if (const ControlRow* row = FindControlRow(name)) spec.rows = TextRowsOf(row->kind);
   return spec;
 }
 
@@ -189,6 +194,104 @@ TEST_P(PlatformContract, ScreenReaderHearsTheChangesWhereThePlayerIs) {
   });
   player().PressReturn(slots, 1);
   EXPECT_THAT(JoinedAnnouncements(), ElementsAre("再選択", "2：致命的命中 エンジン正常 ジャイロ正常 射撃修正＋2"));
+}
+
+// Each row is one press of a button whose handler gives the spoken label the
+// row's captions, and itself the row's new caption where it has one: what one
+// action makes heard is one line of text, or nothing at all.
+TEST_P(PlatformContract, OneActionIsHeardAsOneLineWhateverItsLineBreaks) {
+  if (!player().ScreenReaderListens()) GTEST_SKIP() << "no screen reader listens here";
+  ControlSpec statusSpec = Place("lblStatus", 6360, 8160, 3255, 735);
+  statusSpec.spoken = true;
+  Label& status = platform().CreateLabel(statusSpec);
+  ControlSpec buttonSpec = Place("cmdSelect", 7680, 120, 855, 375);
+  buttonSpec.caption = FromUtf8("選択");
+  PushButton& button = platform().CreatePushButton(buttonSpec);
+  window_->Show();
+
+  struct Case {
+    const char* what;
+    const char* buttonCaption;  // nullptr: the button keeps its caption
+    std::vector<const char*> captions;
+    const char* heard;  // nullptr: nothing
+  };
+  const Case cases[] = {
+      {"a trailing CR LF, then a second text", nullptr, {"A\r\n", "B"}, "A B"},
+      {"a lone CR", nullptr, {"A\rB"}, "A B"},
+      {"a lone LF and a run of breaks", nullptr, {"A\nB\r\n\r\nC"}, "A B C"},
+      {"breaks at both ends", nullptr, {"\r\nA\r\n"}, "A"},
+      {"nothing but breaks, and an empty text", nullptr, {"\r\n", ""}, nullptr},
+      {"empty texts between", nullptr, {"", "A", "", "\n", "B"}, "A B"},
+      {"two controls changed in one action", "再選択", {"エンジン正常\r\nジャイロ正常\r\n射撃修正＋2"},
+       "再選択 エンジン正常 ジャイロ正常 射撃修正＋2"},
+  };
+  std::vector<std::string> expected;
+  for (const Case& c : cases) {
+    button.OnClick([&] {
+      if (c.buttonCaption) button.SetCaption(FromUtf8(c.buttonCaption));
+      for (const char* caption : c.captions) status.SetCaption(FromUtf8(caption));
+    });
+    player().Click(button);
+    if (c.heard) expected.emplace_back(c.heard);
+  }
+  EXPECT_THAT(JoinedAnnouncements(), ElementsAreArray(expected));
+}
+
+// A control as the platform makes it, before the program changes anything:
+// the colours of its kind, enabled, shown, described by nothing, and a list
+// with no selection.
+TEST_P(PlatformContract, FreshControlsReadBackTheirKindsDefaults) {
+  struct Case {
+    const char* name;
+    ControlKind kind;
+    Colour back;
+    Colour fore;
+  };
+  const Case cases[] = {
+      {"cboCode", ControlKind::DropDownList, colours::kWindowBackground, colours::kWindowText},
+      {"lstWeapon", ControlKind::ListBox, colours::kWindowBackground, colours::kWindowText},
+      {"txtWeight", ControlKind::TextField, colours::kWindowBackground, colours::kWindowText},
+      {"lblStatus", ControlKind::Label, colours::kButtonFace, colours::kWindowText},
+      {"chkEngine(0)", ControlKind::CheckBox, colours::kButtonFace, colours::kWindowText},
+      {"cmdSelect", ControlKind::PushButton, colours::kButtonFace, colours::kButtonText},
+      {"Frame1", ControlKind::Frame, colours::kButtonFace, colours::kWindowText},
+      {"Line1", ControlKind::Line, colours::kButtonFace, colours::kWindowText},
+  };
+  int top = 120;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ControlSpec spec = Place(c.name, 120, top, 1095, 300);
+    top += 360;
+    Control* control = nullptr;
+    switch (c.kind) {
+      case ControlKind::DropDownList: {
+        DropDownList& list = platform().CreateDropDownList(spec);
+        EXPECT_EQ(list.ListIndex(), -1);
+        EXPECT_EQ(list.SelectedText(), Text{});
+        control = &list;
+        break;
+      }
+      case ControlKind::ListBox: {
+        ListBox& list = platform().CreateListBox(spec);
+        EXPECT_EQ(list.ListIndex(), -1);
+        control = &list;
+        break;
+      }
+      case ControlKind::TextField: control = &platform().CreateTextField(spec); break;
+      case ControlKind::Label: control = &platform().CreateLabel(spec); break;
+      case ControlKind::CheckBox: control = &platform().CreateCheckBox(spec); break;
+      case ControlKind::PushButton: control = &platform().CreatePushButton(spec); break;
+      case ControlKind::Frame: control = &platform().CreateFrame(spec); break;
+      case ControlKind::Line: control = &platform().CreateLine(LineLayout()[0]); break;
+    }
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->Kind(), c.kind);
+    EXPECT_EQ(control->BackColor(), c.back);
+    EXPECT_EQ(control->ForeColor(), c.fore);
+    EXPECT_TRUE(control->Enabled());
+    EXPECT_TRUE(control->Visible());
+    EXPECT_EQ(control->Description(), Text{});
+  }
 }
 
 TEST_P(PlatformContract, ReplacingALineKeepsItsPlace) {

@@ -22,6 +22,7 @@
 #include <iostream>
 #include <vector>
 
+#include "console/form/Layout.h"
 #include "console/platform/qt/Ink.h"
 #include "console/platform/qt/JapaneseFace.h"
 #include "console/platform/qt/MostCommonColour.h"
@@ -32,10 +33,13 @@
 namespace rk::test {
 namespace {
 
+// The control of the window's layout named `name`, at another place; its
+// text stands on the rows its kind is laid out with.
 ControlSpec Place(const std::string& name, int left, int top, int width, int height) {
   ControlSpec spec;
   spec.name = name;
   spec.place = {left, top, width, height};
+  if (const ControlRow* row = FindControlRow(name)) spec.rows = TextRowsOf(row->kind);
   return spec;
 }
 
@@ -159,6 +163,7 @@ TEST_F(QtWidgets, StoredColoursShowExactlyOnScreenEnabledOrDisabled) {
       }
       case Kind::Label: {
         spec.caption = solid;
+        spec.rows = TextRowsOf(ControlKind::Label);
         control = &platform_.CreateLabel(spec);
         break;
       }
@@ -204,13 +209,13 @@ TEST_F(QtWidgets, ThirtyTwoThousandEntriesArriveInOneQuickBatch) {
 
 TEST_F(QtWidgets, SlotListsShowEveryLineWithoutScrolling) {
   struct Case {
+    const char* name;
     int lines;
     int heightTwips;
   };
-  for (const Case c : {Case{6, 1140}, Case{12, 2220}}) {
+  for (const Case c : {Case{"lstBody(0)", 6, 1140}, Case{"lstBody(5)", 12, 2220}}) {
     SCOPED_TRACE(c.lines);
-    ListBox& list = platform_.CreateListBox(Place("lstBody(" + std::to_string(c.lines) + ")",
-                                                  c.lines == 6 ? 120 : 1800, 480, 1575, c.heightTwips));
+    ListBox& list = platform_.CreateListBox(Place(c.name, c.lines == 6 ? 120 : 1800, 480, 1575, c.heightTwips));
     for (int i = 1; i <= c.lines; ++i) list.AddItem(FromUtf8(std::to_string(i) + "：右腕上腕アクチュエーター"));
     ShowWindow();
     auto* widget = qobject_cast<QListWidget*>(QtPlatform::WidgetOf(list));
@@ -313,7 +318,9 @@ TEST_F(QtWidgets, ControlsStandAtTheirPlacesInWindowOrFrame) {
   inFrame.container = &frame;
   ListBox& list = platform_.CreateListBox(inFrame);
   DropDownList& code = platform_.CreateDropDownList(Place("cboCode", 1320, 120, 1815, 300));
-  Line& line = platform_.CreateLine(LineSpec{"Line1", 120, 1440, 120, 5160});
+  const LineSpec& leftEdge = LineLayout()[0];
+  ASSERT_EQ(leftEdge.name, "Line1");
+  Line& line = platform_.CreateLine(leftEdge);
 
   QWidget* window = platform_.WindowWidget();
   EXPECT_EQ(QtPlatform::WidgetOf(code)->geometry(), QRect(88, 8, 121, 20));
