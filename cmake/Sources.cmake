@@ -71,9 +71,12 @@ set(RK_KOVA_CHECK_SOURCES
 
 # Tests. The core's need no window and run in both builds.
 set(RK_TEST_SUPPORT_SOURCES
+  tests/support/KeyboardGame.cpp
   tests/support/LoadInvariants.cpp
   tests/support/MemoryForm.cpp
+  tests/support/MemoryKeyboard.cpp
   tests/support/MemorySheet.cpp
+  tests/support/OrdinaryUser.cpp
   tests/support/ScratchFolder.cpp
   tests/support/SheetInvariants.cpp
   tests/support/SheetSession.cpp

@@ -1,8 +1,8 @@
-// A whole game on the real window with keys alone, as a screen reader hears
-// it: every key goes through Qt Test to the focused widget, and what a screen
-// reader would say is read from the accessibility events the window sends and
-// from the interfaces they name, once the key is handled, as a screen reader
-// reads them.
+// The keyboard game (tests/a11y/keyboard-game.tsv) on the real window, as
+// a screen reader hears it: every key goes through Qt Test to the focused
+// widget, and what a screen reader would say is read from the accessibility
+// events the window sends and from the interfaces they name, once the key is
+// handled, as a screen reader reads them.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -19,12 +19,13 @@
 #include <vector>
 
 #include "app/desktop/WindowFixture.h"
+#include "support/KeyboardGame.h"
 
 namespace rk::test {
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // The events of one key, kept by the interface they name.
 std::vector<std::pair<QAccessible::Event, QAccessible::Id>>* g_events = nullptr;
@@ -79,115 +80,139 @@ class WindowKeyboardGame : public WindowFixture {
     }
     return heard;
   }
-  std::vector<std::string> Press(int times, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    std::vector<std::string> heard;
-    for (int i = 0; i < times; ++i) heard = Press(key, modifiers);
-    return heard;
-  }
-  std::vector<std::string> BackTab(int times = 1) { return Press(times, Qt::Key_Tab, Qt::ShiftModifier); }
-
   std::string FocusedName() const {
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused->objectName().toStdString() : "(none)";
   }
-  QString Line(const std::string& list, int row) { return Widget<QListWidget>(list)->item(row)->text(); }
+  QString Line(const std::string& list, int row) {
+    auto* lines = Widget<QListWidget>(list);
+    QListWidgetItem* item = lines ? lines->item(row) : nullptr;
+    return item ? item->text() : QString();
+  }
+  void ExpectGameCheck(const GameCheck& check);
 
   std::vector<std::pair<QAccessible::Event, QAccessible::Id>> events_;
   QAccessible::UpdateHandler previous_ = nullptr;
 };
 
-TEST_F(WindowKeyboardGame, AWholeGameWithKeysAloneIsHeard) {
-  // The window: a frame, active while it has the keyboard.
-  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window_);
-  ASSERT_NE(frame, nullptr);
-  EXPECT_EQ(frame->role(), QAccessible::Window);
-  EXPECT_TRUE(frame->state().active);
-  EXPECT_EQ(frame->text(QAccessible::Name), "Stompfield Rivetkeeper Ver.1.04");
-
-  // A drop-down list: its name, and its entry as value, on focus...
-  Widget<QWidget>("cboCode")->setFocus(Qt::TabFocusReason);
-  EXPECT_EQ(Presented(QAccessible::queryAccessibleInterface(Widget<QWidget>("cboCode"))), "メック型式 QX-4R");
-  // ...and on every change.
-  EXPECT_THAT(Press(Qt::Key_Down), ElementsAre("HM-1"));
-  EXPECT_EQ(Widget<QComboBox>("cboName")->currentText(), "ハンマー");
-  EXPECT_THAT(Press(Qt::Key_Up), ElementsAre("QX-4R"));
-
-  EXPECT_THAT(BackTab(10), ElementsAre("選択"));
-  EXPECT_EQ(FocusedName(), "cmdSelect");
-  // Space presses "選択"; the new caption is spoken.
-  EXPECT_THAT(Press(Qt::Key_Space), ElementsAre("再選択"));
-  EXPECT_EQ(Widget<QPushButton>("cmdSelect")->text(), "再選択");
-
-  // The counters say whether rounds are left, as their colour does.
-  EXPECT_THAT(BackTab(), ElementsAre("弾薬：LRM20/右胴 12 残弾あり"));
-  EXPECT_THAT(BackTab(), ElementsAre("弾薬：MG/左胴 100 残弾あり"));
-  EXPECT_THAT(Press(Qt::Key_Home), ElementsAre("0 弾切れ"));
-  EXPECT_EQ(ShownColour("cboWeapon(0)"), QColor(255, 0, 0));
-
-  // The locked tonnage takes the focus, read-only, and reads its number.
-  EXPECT_THAT(BackTab(), ElementsAre("メック重量 20"));
-  EXPECT_TRUE(Widget<QLineEdit>("txtWeight")->isReadOnly());
-  EXPECT_EQ(ShownColour("txtWeight"), QColor(224, 224, 224));
-  EXPECT_THAT(Press(Qt::Key_9), ElementsAre());
-  EXPECT_EQ(Widget<QLineEdit>("txtWeight")->text(), "20");
-
-  // The tracks say their range, as their colour does.
-  EXPECT_THAT(BackTab(3), ElementsAre("右胴（背） 2 装甲"));
-  EXPECT_THAT(Press(Qt::Key_Home), ElementsAre("0 破壊"));
-  EXPECT_EQ(ShownColour("cboMData(4)"), QColor(255, 0, 0));
-  EXPECT_THAT(BackTab(), ElementsAre("胴中央（背） 2 装甲"));
-  EXPECT_THAT(Press(Qt::Key_Up), ElementsAre("1 装甲"));
-  EXPECT_THAT(Press(Qt::Key_Up), ElementsAre("6 内部構造"));
-  EXPECT_EQ(ShownColour("cboMData(2)"), QColor(255, 255, 192));
-  // The front track moved along, silently; it says so when reached.
-  EXPECT_THAT(BackTab(7), ElementsAre("胴中央 6 内部構造"));
-  EXPECT_EQ(ShownColour("cboMData(1)"), QColor(255, 255, 192));
-
-  // The other locked numbers.
-  EXPECT_THAT(BackTab(2), ElementsAre("放熱器数 10"));
-  EXPECT_THAT(BackTab(), ElementsAre("ジャンプ時MP 6"));
-  EXPECT_THAT(BackTab(), ElementsAre("走行時MP 9"));
-  EXPECT_THAT(BackTab(), ElementsAre("歩行時MP 6"));
-
-  // A slot list speaks its current line with its place on taking the focus.
-  EXPECT_THAT(BackTab(2), ElementsAre("頭", "1：生命維持装置 6 行中 1 行目"));
-  EXPECT_THAT(Press(Qt::Key_Down), ElementsAre("2：センサー 6 行中 2 行目"));
-  // Space changes no line.
-  Press(Qt::Key_Space);
-  EXPECT_EQ(Line("lstBody(0)", 1), "2：センサー");
-  // Return marks the hit as a double-click does; line and status are spoken.
-  EXPECT_THAT(Press(Qt::Key_Return), ElementsAre("2：致命的命中 エンジン正常 ジャイロ正常 射撃修正＋2"));
-  EXPECT_EQ(Line("lstBody(0)", 1), "2：致命的命中");
-  EXPECT_TRUE(Widget<QCheckBox>("chkCenser(0)")->isChecked());
-
-  // Keypad Enter does the same.
-  EXPECT_THAT(BackTab(), ElementsAre("胴中央", "1-1：エンジン 12 行中 1 行目"));
-  EXPECT_THAT(Press(Qt::Key_Enter, Qt::KeypadModifier), ElementsAre("1-1：致命的命中 熱＋5点 ジャイロ正常 射撃修正＋2"));
-  EXPECT_THAT(Press(3, Qt::Key_Down), ElementsAre("1-4：ジャイロ 12 行中 4 行目"));
-  EXPECT_THAT(Press(Qt::Key_Return), ElementsAre("1-4：致命的命中 熱＋5点 操縦ロール＋3 射撃修正＋2"));
-  EXPECT_TRUE(Widget<QCheckBox>("chkEngine(0)")->isChecked());
-  EXPECT_TRUE(Widget<QCheckBox>("chkJyro(0)")->isChecked());
-
-  // Each hit box by its own name.
-  const std::vector<std::pair<const char*, const char*>> boxes = {
-      {"chkEngine(0)", "エンジン損傷 1"}, {"chkEngine(1)", "エンジン損傷 2"}, {"chkEngine(2)", "エンジン損傷 3"},
-      {"chkJyro(0)", "ジャイロ損傷 1"},   {"chkJyro(1)", "ジャイロ損傷 2"},   {"chkCenser(0)", "センサー損傷 1"},
-      {"chkCenser(1)", "センサー損傷 2"}};
-  for (const auto& [name, spoken] : boxes) {
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Widget<QWidget>(name))->text(QAccessible::Name), spoken) << name;
+// A key as xdotool names it, as Qt Test presses it.
+std::pair<Qt::Key, Qt::KeyboardModifiers> QtKey(const std::string& key) {
+  const std::pair<const char*, std::pair<Qt::Key, Qt::KeyboardModifiers>> keys[] = {
+      {"Tab", {Qt::Key_Tab, Qt::NoModifier}},        {"shift+Tab", {Qt::Key_Tab, Qt::ShiftModifier}},
+      {"Down", {Qt::Key_Down, Qt::NoModifier}},      {"Up", {Qt::Key_Up, Qt::NoModifier}},
+      {"Home", {Qt::Key_Home, Qt::NoModifier}},      {"End", {Qt::Key_End, Qt::NoModifier}},
+      {"space", {Qt::Key_Space, Qt::NoModifier}},    {"Return", {Qt::Key_Return, Qt::NoModifier}},
+      {"KP_Enter", {Qt::Key_Enter, Qt::KeypadModifier}},
+  };
+  for (const auto& [name, pressed] : keys) {
+    if (key == name) return pressed;
   }
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return {Qt::Key(Qt::Key_0 + (key[0] - '0')), Qt::NoModifier};
+  ADD_FAILURE() << "no Qt key for " << key;
+  return {Qt::Key_unknown, Qt::NoModifier};
+}
 
-  // "再選択" clears the sheet; the caption and the status are spoken.
-  EXPECT_THAT(BackTab(7), ElementsAre("再選択"));
-  EXPECT_THAT(Press(Qt::Key_Space), ElementsAre("選択 エンジン正常 ジャイロ正常 センサー正常"));
-  EXPECT_EQ(Line("lstBody(1)", 0), "1-1：エンジン");
-  // An emptied track describes nothing.
-  EXPECT_EQ(Presented(QAccessible::queryAccessibleInterface(Widget<QWidget>("cboMData(2)"))), "胴中央（背）");
+QColor NamedColour(const std::string& name) {
+  const std::pair<const char*, QColor> named[] = {{"red", QColor(255, 0, 0)}, {"light grey", QColor(224, 224, 224)},
+                                                 {"light yellow", QColor(255, 255, 192)},
+                                                 {"light cyan", QColor(192, 255, 255)}};
+  for (const auto& [n, colour] : named) {
+    if (name == n) return colour;
+  }
+  ADD_FAILURE() << "no colour named " << name;
+  return {};
+}
 
-  EXPECT_THAT(BackTab(2), ElementsAre("終了"));
-  Press(Qt::Key_Space);
-  EXPECT_FALSE(window_->isVisible());
-  EXPECT_TRUE(form_.GetWindow().Unloaded());
+// What Qt's accessibility reports for a step's last key: what was said
+// alone, where something was; on reaching a list, its name and then its
+// current line, which is an interface of its own; on reaching any other
+// control, name and value together; where the value changed in place, the
+// value alone.
+std::vector<std::string> HeardOnQt(const GameStep& step) {
+  if (!step.said.empty()) return {step.said};
+  if (step.moved && step.at.rfind("lst", 0) == 0) return {step.name, step.value};
+  if (step.moved) return {step.value.empty() ? step.name : step.name + " " + step.value};
+  if (step.changed) return {step.value};
+  return {};
+}
+
+void WindowKeyboardGame::ExpectGameCheck(const GameCheck& check) {
+  SCOPED_TRACE(check.kind + " " + check.control);
+  QWidget* widget = check.control.empty() ? nullptr : Widget<QWidget>(check.control);
+  if (!check.control.empty() && !widget) return;
+  if (check.kind == "window") {
+    // The window: a frame, active while it has the keyboard.
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window_);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_TRUE(frame->state().active);
+    EXPECT_EQ(frame->text(QAccessible::Name).toStdString(), check.text);
+  } else if (check.kind == "text") {
+    auto* combo = qobject_cast<QComboBox*>(widget);
+    auto* field = qobject_cast<QLineEdit*>(widget);
+    auto* button = qobject_cast<QPushButton*>(widget);
+    const QString shown = combo ? combo->currentText() : field ? field->text() : button ? button->text() : QString();
+    EXPECT_EQ(shown.toStdString(), check.text);
+  } else if (check.kind == "colour") {
+    EXPECT_EQ(ShownColour(check.control), NamedColour(check.text));
+  } else if (check.kind == "read-only") {
+    auto* field = qobject_cast<QLineEdit*>(widget);
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isReadOnly());
+    EXPECT_EQ(FocusedName(), check.control);
+  } else if (check.kind == "line") {
+    EXPECT_EQ(Line(check.control, check.line - 1).toStdString(), check.text);
+  } else if (check.kind == "box") {
+    const bool checked = check.text.rfind("checked ", 0) == 0;
+    auto* box = qobject_cast<QCheckBox*>(widget);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->isChecked(), checked);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name).toStdString(),
+              check.text.substr(checked ? 8 : 12));
+  } else if (check.kind == "presents") {
+    EXPECT_EQ(Presented(QAccessible::queryAccessibleInterface(widget)), check.text);
+  } else if (check.kind == "ended") {
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(form_.GetWindow().Unloaded());
+  } else if (check.kind != "tabs") {
+    ADD_FAILURE() << "no such check";
+  }
+}
+
+// The keyboard game of tests/a11y/keyboard-game.tsv on the real window.
+TEST_F(WindowKeyboardGame, TheKeyboardGameIsHeardStepByStep) {
+  for (const GameStep& step : KeyboardGameSteps("qt")) {
+    SCOPED_TRACE(step.Where());
+    const GameCheck* round = nullptr;
+    for (const GameCheck& check : step.checks) {
+      if (check.kind == "tabs") round = &check;
+    }
+    std::vector<std::string> heard;
+    if (step.keys.empty() && step.moved) {
+      // The window has just taken the keyboard: what its focus presents.
+      QWidget* focused = QApplication::focusWidget();
+      ASSERT_NE(focused, nullptr) << "the active window gave the keyboard to no control";
+      heard = {Presented(QAccessible::queryAccessibleInterface(focused))};
+    }
+    for (const std::string& key : step.keys) {
+      const std::string from = FocusedName();
+      const auto [qtKey, modifiers] = QtKey(key);
+      heard = Press(qtKey, modifiers);
+      if (round) {
+        EXPECT_EQ(FocusedName(), NextOnRound(round->text, from, key)) << key << " from " << from;
+      }
+    }
+    if (!step.keys.empty() || step.moved) {
+      EXPECT_EQ(heard, HeardOnQt(step));
+    }
+    if (!step.at.empty()) {
+      EXPECT_EQ(FocusedName(), step.at);
+    }
+    for (const std::string& never : step.never) {
+      for (const std::string& text : heard) EXPECT_THAT(text, Not(HasSubstr(never)));
+    }
+    for (const GameCheck& check : step.checks) ExpectGameCheck(check);
+  }
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 Starts a virtual X screen, a session bus with the accessibility bus, Orca
 with its speech going to a null sound device, and the program on a roster of
-two mechs. Then it plays the game with real X key presses (xdotool), step by
-step, and compares what Orca spoke during each step, read from its debug log,
-with what the player must hear.
+two mechs. Then it plays the keyboard game of keyboard-game.tsv with real X
+key presses (xdotool), step by step, and compares what Orca spoke for each
+step's last key, read from its debug log, with what the player must hear.
 
     orca_game.py PROGRAM [--keep DIR]
 
@@ -38,62 +38,85 @@ ROSTER = (
 
 TITLE = "Stompfield Rivetkeeper Ver.1.04"
 
-# What the player does, what must be heard meanwhile, in this order, and,
-# where a fourth item stands, what must not be heard. Each is a regular
-# expression searched in what Orca spoke during the step. Keys given as
-# (key, most) are pressed until everything is heard, at most that often.
-STEPS = [
-    ("the window takes the keyboard", [], [
-        TITLE + r".*frame|frame.*" + TITLE,
-        r"メック型式.*combo box.*QX-4R",
-    ]),
-    ("Down picks the second mech", ["Down"], [r"HM-1"]),
-    ("Up picks the first mech again", ["Up"], [r"QX-4R"]),
-    ("Shift+Tab to the button", ["shift+Tab"] * 10, [r"選択.*push button"]),
-    ("Space selects the mech", ["space"], [r"notification 再選択"]),
-    ("Shift+Tab to the second ammunition counter", ["shift+Tab"], [r"弾薬：LRM20/右胴 combo box.*\b12\b.*残弾あり"]),
-    ("Shift+Tab to the first counter", ["shift+Tab"], [r"弾薬：MG/左胴 combo box.*\b100\b.*残弾あり"]),
-    ("Home empties it", ["Home"], [r"\b0\b.*弾切れ"]),
-    ("Shift+Tab to the locked tonnage", ["shift+Tab"], [r"メック重量.*\b20\b|\b20\b.*メック重量"]),
-    ("Shift+Tab past 終了 to the left torso's rear track", ["shift+Tab"] * 2, [r"左胴（背）.*combo box.*\b2\b.*装甲"]),
-    ("Shift+Tab to the right torso's rear track", ["shift+Tab"], [r"右胴（背）.*combo box.*\b2\b.*装甲"]),
-    ("Home destroys it", ["Home"], [r"\b0\b.*破壊"]),
-    ("Shift+Tab to the centre torso's rear track", ["shift+Tab"], [r"胴中央（背）.*combo box.*\b2\b.*装甲"]),
-    ("Up lowers it to its last armour point", ["Up"], [r"\b1\b.*装甲"]),
-    ("Up lowers it into the structure", ["Up"], [r"\b6\b.*内部構造"]),
-    ("Shift+Tab to the centre torso's front track, moved along",
-     ["shift+Tab"] * 7, [r"胴中央 combo box.*\b6\b.*内部構造"]),
-    ("Shift+Tab to the head's track", ["shift+Tab"], [r"頭 combo box.*\b6\b.*装甲"]),
-    ("Shift+Tab to the locked heat sinks", ["shift+Tab"], [r"放熱器数.*\b10\b|\b10\b.*放熱器数"]),
-    ("Shift+Tab to the locked jumping MP", ["shift+Tab"], [r"ジャンプ時MP.*\b6\b|\b6\b.*ジャンプ時MP"]),
-    ("Shift+Tab to the locked running MP", ["shift+Tab"], [r"走行時MP.*\b9\b|\b9\b.*走行時MP"]),
-    ("Shift+Tab to the locked walking MP", ["shift+Tab"], [r"歩行時MP.*\b6\b|\b6\b.*歩行時MP"]),
-    ("Shift+Tab past the weapons to the head's slots", ["shift+Tab"] * 2, [r"1：生命維持装置.*6 行中 1 行目"]),
-    ("Down to the first sensor", ["Down"], [r"2：センサー.*6 行中 2 行目"]),
-    ("Return marks a sensor hit", ["Return"], [r"notification 2：致命的命中 エンジン正常 ジャイロ正常 射撃修正＋2"]),
-    ("Shift+Tab to the centre torso's slots", ["shift+Tab"], [r"1-1：エンジン.*12 行中 1 行目"]),
-    # Keypad Enter is Orca's own "where am I" key, so Orca keeps it.
-    ("Return marks an engine hit", ["Return"], [r"notification 1-1：致命的命中 熱＋5点 ジャイロ正常 射撃修正＋2"]),
-    ("Down to the first gyro", ["Down"] * 3, [r"1-4：ジャイロ.*12 行中 4 行目"]),
-    ("Return marks a gyro hit", ["Return"], [r"notification 1-4：致命的命中 熱＋5点 操縦ロール＋3 射撃修正＋2"]),
-    # Orca's flat review reads the window line by line; the hit boxes can be
-    # reached no other way, being disabled. Orca+keypad 9 goes to the last
-    # line, keypad 7 up a line at a time.
-    ("flat review at the bottom: the sensor boxes", ["Insert+KP_Page_Up"],
-     [r"checked センサー損傷 1 not checked センサー損傷 2"]),
-    ("flat review up to the gyro and engine boxes", ("KP_Home", 12),
-     [r"checked ジャイロ損傷 1 not checked ジャイロ損傷 2",
-      r"checked エンジン損傷 1 not checked エンジン損傷 2 not checked エンジン損傷 3"]),
-    ("Space on a line marks nothing", ["space"], [], [r"致命的命中"]),
-    ("Shift+Tab back to the button", ["shift+Tab"] * 7, [r"再選択.*push button"]),
-    ("Space reselects", ["space"], [r"notification 選択 エンジン正常 ジャイロ正常 センサー正常"]),
-    ("Shift+Tab to 終了", ["shift+Tab"] * 2, [r"終了.*push button"]),
-    ("Space ends the program", ["space"], []),
-]
+# The step table every runner of the keyboard game plays; its comments say
+# what each column means.
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "keyboard-game.tsv")
+
+
+class Step:
+    def __init__(self, title, presses, until, required, never):
+        self.title = title
+        self.presses = presses    # the keys, one entry per press
+        self.until = until        # pressed until heard, at most len(presses) times
+        self.required = required  # heard in the last key's speech, in this order
+        self.never = never        # not heard from the first key to the next step's speech
+
+
+def orca_pieces(row, moved, changed):
+    """What Orca must say for a step, in order: the window as a frame; what
+    the live region said, alone, as a notification; on reaching a control
+    its name, role and value (a text field's text before its name); where
+    the value changed in place, the value alone; in a step that names no
+    place, each hit box's state and name, as flat review reads them."""
+    pieces = [text + " frame" for kind, _, text in row["checks"] if kind == "window"]
+    if row["said"]:
+        pieces.append("notification " + row["said"])
+    elif moved:
+        kind = row["at"][:3]
+        if kind == "cbo":
+            pieces += [row["name"] + " combo box", row["value"]]
+        elif kind == "cmd":
+            pieces.append(row["name"] + " push button")
+        elif kind == "txt":
+            pieces += [row["value"], row["name"]]
+        else:
+            pieces += [row["name"], row["value"]]
+    elif changed:
+        pieces.append(row["value"])
+    if not row["at"]:
+        pieces += [text for kind, _, text in row["checks"] if kind == "box"]
+    return [piece for piece in pieces if piece]
+
+
+def read_steps(path=TABLE):
+    """The steps Orca plays, with its own keys."""
+    with open(path, encoding="utf-8") as f:
+        lines = [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
+    columns = lines[0].split("\t")
+    steps, place, value = [], None, None
+    for line in lines[1:]:
+        cells = line.split("\t")
+        row = dict(zip(columns, cells + [""] * (len(columns) - len(cells))))
+        if any(note.startswith("orca:") for note in row["not"].split("; ")):
+            continue
+        checks = []
+        for item in filter(None, row["checks"].split("; ")):
+            left, _, text = item.partition(" = ")
+            kind, _, control = left.partition(" ")
+            checks.append((kind, control, text))
+        row["checks"] = checks
+        presses, until = [], False
+        for word in (row["orca keys"] or row["keys"]).split():
+            key, _, times = word.partition("*")
+            until = until or times.startswith("≤")
+            presses += [key] * int(times.lstrip("≤") or 1)
+        moved = changed = False
+        if row["at"]:
+            moved = place is None or row["at"] != place
+            changed = not moved and row["value"] != value
+            place, value = row["at"], row["value"]
+        # Where nothing is said, Orca announces nothing either.
+        never = [text for text in row["never"].split("; ") if text] + ([] if row["said"] else ["notification"])
+        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed), never))
+    return steps
+
 
 # Once it has the keyboard, the window must be found as the active one all
 # along.
 FORBIDDEN = [r"Unable to find active window"]
+
+# What Orca logs once the program that had the keyboard has gone.
+WINDOW_GONE = r"EVENT MANAGER: Clearing active window"
 
 # Orca refuses to start beside another Orca of the same user, and would kill
 # it if told to replace it. In a process namespace of its own it sees no
@@ -103,7 +126,7 @@ FORBIDDEN = [r"Unable to find active window"]
 ORCA_ALONE = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + (
     [] if os.geteuid() == 0 else ["--map-current-user"])
 
-QUIET_SECONDS = 0.8   # Orca has done with a key once its log is quiet this long
+QUIET_SECONDS = 0.8   # the next key goes once Orca's log has been quiet this long
 STEP_TIMEOUT = 30.0
 
 
@@ -159,10 +182,10 @@ class OrcaLog:
             time.sleep(0.1)
         return False
 
-    def wait_for(self, pattern, timeout):
+    def wait_for(self, pattern, timeout, since=0):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:
-            if any(re.search(pattern, line) for line in self.since(0)):
+            if any(re.search(pattern, line) for line in self.since(since)):
                 return True
             time.sleep(0.1)
         return False
@@ -171,23 +194,82 @@ class OrcaLog:
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\[?\{")
 
 
-def spoken(lines):
-    return [m.group(1).strip() for m in map(SPOKEN.search, lines) if m]
+def spoken(lines, first=0):
+    """What Orca spoke in these log lines, each with its line's number."""
+    return [(first + i, m.group(1).strip()) for i, m in enumerate(map(SPOKEN.search, lines)) if m]
+
+
+def as_text(utterances):
+    """The utterances as one text, with the log line each character came
+    from. Orca speaks one control in several pieces (name and role, value,
+    description), so the pieces of one key are searched as one text."""
+    text, origin = "", []
+    for number, utterance in utterances:
+        piece = utterance.rstrip(".")
+        if text:
+            text += " "
+            origin.append(number)
+        text += piece
+        origin += [number] * len(piece)
+    return text, origin
 
 
 def heard_in_order(utterances, required):
-    """The required items not heard in order. Orca speaks one control in
-    several pieces (name and role, value, description), so the pieces of a
-    step are searched as one text."""
-    text = " ".join(u.rstrip(".") for u in utterances)
-    missing, at = [], 0
-    for pattern in required:
-        found = re.compile(pattern).search(text, at)
+    """The required texts not heard in order, each searched as whole words
+    from the end of the one before it, and the log line where the first one
+    heard begins (None when none was)."""
+    text, origin = as_text(utterances)
+    missing, at, begins = [], 0, None
+    for piece in required:
+        # Whole words, and "checked …" never inside "not checked …".
+        found = re.compile(r"(?<![^ ])(?<!not )" + re.escape(piece) + r"(?![^ ])").search(text, at)
         if found is None:
-            missing.append(pattern)
+            missing.append(piece)
+            continue
+        if begins is None:
+            begins = origin[found.start()]
+        at = found.end()
+    return missing, begins
+
+
+def heard_any(utterances, never):
+    """The texts of `never` that were heard."""
+    text, _ = as_text(utterances)
+    return [piece for piece in never if piece in text]
+
+
+def play_step(session, log, window, step, first_step):
+    """Plays one step: its keys, each once Orca is done with the one before.
+    Returns the keys pressed, all Orca spoke meanwhile, what of the step's
+    required texts its last key's own speech lacks, and the log line where
+    the first of them was heard."""
+    keys, heard, last = [], [], None
+    # No window manager: at the start the window gets the keyboard itself.
+    presses = step.presses or ([None] if first_step else [])
+    for i, key in enumerate(presses):
+        if last is not None:
+            heard += spoken(log.since(last), last)
+        last = log.count()
+        if key is None:
+            session.xdotool("windowfocus", "--sync", window)
         else:
-            at = found.start()
-    return missing
+            keys.append(key)
+            session.xdotool("key", "--clearmodifiers", key)
+        if i + 1 < len(presses):
+            log.wait_quiet()
+            if step.until and not heard_in_order(spoken(log.since(last), last), step.required)[0]:
+                break
+    if last is None:
+        return keys, heard, list(step.required), None
+    # The last key's own speech: until everything is heard or the time is
+    # up, then until Orca is done with it.
+    deadline = time.monotonic() + STEP_TIMEOUT
+    while heard_in_order(spoken(log.since(last), last), step.required)[0] and time.monotonic() < deadline:
+        time.sleep(0.1)
+    log.wait_quiet()
+    speech = spoken(log.since(last), last)
+    missing, begins = heard_in_order(speech, step.required)
+    return keys, heard + speech, missing, begins
 
 
 def play(program, work):
@@ -217,38 +299,49 @@ def play(program, work):
 
         failed = False
         focused_at = log.count()
-        for title, keys, required, *never in STEPS:
-            start = log.count()
-            if not keys:
-                # No window manager: the window gets the keyboard itself.
-                session.xdotool("windowfocus", "--sync", window)
-            if isinstance(keys, tuple):
-                key, most = keys
-                keys = []
-                while len(keys) < most and heard_in_order(spoken(log.since(start)), required):
-                    keys.append(key)
-                    session.xdotool("key", "--clearmodifiers", key)
-                    log.wait_quiet()
-            else:
-                for key in keys:
-                    session.xdotool("key", "--clearmodifiers", key)
-                    log.wait_quiet()
-            # Until everything is heard, or the time is up; then until Orca
-            # is done with the step.
-            deadline = time.monotonic() + STEP_TIMEOUT
-            while heard_in_order(spoken(log.since(start)), required) and time.monotonic() < deadline:
-                time.sleep(0.1)
-            log.wait_quiet()
-            heard = spoken(log.since(start))
-            missing = heard_in_order(heard, required)
-            missing += ["(not) " + p for p in sum(never, []) if not heard_in_order(heard, [p])]
+        # The steps whose "must not be heard" waits for later speech: (report
+        # entry, log line of the step's first key, texts).
+        waiting = []
+
+        def settle(until):
+            """Once Orca has spoken up to log line `until`, it has spoken all
+            the waiting steps had it say."""
+            nonlocal failed
+            for entry, first, never in waiting:
+                for text in heard_any(spoken(log.since(first)[:until - first], first), never):
+                    entry[3].append("(not) " + text)
+                    failed = True
+            waiting.clear()
+
+        for number, step in enumerate(read_steps()):
+            first = log.count()
+            keys, heard, missing, begins = play_step(session, log, window, step, number == 0)
+            if begins is not None:
+                settle(begins)
+            entry = (step.title, keys, [utterance for _, utterance in heard], missing)
+            report.append(entry)
             failed = failed or bool(missing)
-            report.append((title, keys, heard, missing))
+            if step.never:
+                waiting.append((entry, first, step.never))
 
         try:
             status = app.wait(timeout=30)
         except subprocess.TimeoutExpired:
             status = None
+        if waiting:
+            # An end marker for the last steps: Orca lets go of the ended
+            # program's window only once it has spoken all the program had it
+            # say; a program still running has Orca echo a key it sends.
+            if status is None:
+                since, marker = log.count(), r"SPEECH OUTPUT: 'left shift"
+                session.xdotool("key", "--clearmodifiers", "shift")
+            else:
+                since, marker = waiting[-1][1], WINDOW_GONE
+            if log.wait_for(marker, STEP_TIMEOUT, since=since):
+                settle(next(since + i for i, line in enumerate(log.since(since)) if re.search(marker, line)))
+            else:
+                report.append(("the end marker", [], [], [marker]))
+                failed = True
         forbidden = [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
         orca.terminate()
         return report, status, forbidden, failed

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <string>
@@ -18,6 +16,7 @@
 #include "mechdata/MechLine.h"
 #include "support/LoadInvariants.h"
 #include "support/MemoryForm.h"
+#include "support/OrdinaryUser.h"
 #include "support/ScratchFolder.h"
 #include "support/SheetInvariants.h"
 
@@ -199,35 +198,30 @@ TEST(HostileFile, EveryNumberFieldTakesTheSixteenBitEdgesAndRefusesWhatLiesBeyon
   }
 }
 
-// Root reads a file of mode 000, so the open failure is staged for an
-// ordinary user: a child process gives up root before it loads.
+// Root reads a file of mode 000, so for root the open failure is staged in a
+// child process that has given up root before it loads.
 TEST(HostileFile, FileTheUserMayNotReadLoadsNothingAndSaysSo) {
-#ifdef __EMSCRIPTEN__
-  GTEST_SKIP() << "the web build has no processes to stage another user in";
-#endif
   ScratchFolder folder;
   folder.WriteKova(Line("A") + "\r\n");
   ASSERT_EQ(::chmod(folder.KovaPath().c_str(), 0), 0);
   ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);  // the folder stays searchable
 
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+  const test::StagedReport staged = test::ReportAsOrdinaryUser([&folder] {
     MemoryForm form(folder.Path().string());
     form.Form().Show();
-    const bool said = form.P().Messages().size() == 1 &&
-                      form.P().Messages()[0] == U"メックデータファイルを開けません。読み取りが許されているか確かめてください。";
-    const bool empty = form.Name().ListCount() == 0 && form.Code().ListCount() == 0 && form.Name().ListIndex() == -1;
+    std::string out;
+    for (const Text& message : form.P().Messages()) out += "message " + ToUtf8(message) + "\n";
+    out += "lists " + std::to_string(form.Code().ListCount()) + " " + std::to_string(form.Name().ListCount()) +
+           ", at " + std::to_string(form.Name().ListIndex()) + "\n";
     form.Select().PlayerClick();  // "選択" with no mech: nothing to show
-    const bool unlocked = form.Select().Caption() == U"選択" && form.Check().empty();
-    ::_exit(said && empty && unlocked ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  if (WEXITSTATUS(status) == 2) GTEST_SKIP() << "could not give up root to stage an unreadable file";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the unreadable file gave the wrong message, lists or lock";
+    return out + "after 選択: " + ToUtf8(form.Select().Caption()) + " " + form.Check() + "\n";
+  });
+  if (!staged.text && !test::kCanStartProcesses) GTEST_SKIP() << staged.why;
+  ASSERT_TRUE(staged.text) << staged.why;
+  EXPECT_EQ(*staged.text,
+            "message メックデータファイルを開けません。読み取りが許されているか確かめてください。\n"
+            "lists 0 0, at -1\n"
+            "after 選択: 選択 \n");
 }
 
 }  // namespace

@@ -15,13 +15,17 @@
 #include <vector>
 
 #include "mechdata/MechDataFixture.h"
+#include "support/OrdinaryUser.h"
 #include "support/ScratchFolder.h"
 
 namespace rk {
 namespace {
 
 using rk::testing::LoadRun;
+using rk::test::kCanStartProcesses;
+using rk::test::ReportAsOrdinaryUser;
 using rk::test::ScratchFolder;
+using rk::test::StagedReport;
 
 // The numbers of the sample mech, in file order: tonnage, walk, run, jump,
 // heat sinks, 8 structure, 11 armour.
@@ -302,16 +306,33 @@ void ExpectNothingLoaded(const LoadRun& run, const Text& message) {
 const Text kCannotOpen = U"メックデータファイルを開けません。読み取りが許されているか確かめてください。";
 const Text kCannotRead = U"メックデータファイルを最後まで読み取れませんでした。メックは読み込んでいません。";
 
+// What a load left behind, as text: its result, its messages, both lists
+// and the first record.
+std::string WhatWasLoaded(const LoadRun& run) {
+  std::string out = "result " + std::to_string(run.result) + "\n";
+  for (const Text& message : run.platform.Messages()) out += "message " + ToUtf8(message) + "\n";
+  for (const MemoryDropDownList* list : {&run.cboCode, &run.cboName}) {
+    out += list->Spec().name + " " + std::to_string(list->ListCount()) + " entries, at " +
+           std::to_string(list->ListIndex()) + "\n";
+  }
+  return out + "first code \"" + ToUtf8(run.mBase->MechTable[0].sCode) + "\"\n";
+}
+
+// Root opens a file of mode 000, so there the load runs in a child process
+// that has given up root.
 TEST(LoadMechData, FileThatWillNotOpenLoadsNothing) {
   ScratchFolder folder;
   folder.WriteKova(kExample);
-  ::chmod(folder.KovaPath().c_str(), 0);
-  if (std::FILE* probe = std::fopen(folder.KovaPath().c_str(), "rb")) {
-    std::fclose(probe);
-    GTEST_SKIP() << "this process may read a file of mode 000 (root); the open failure cannot be staged";
-  }
-  LoadRun run(folder.Path().string());
-  ExpectNothingLoaded(run, kCannotOpen);
+  ASSERT_EQ(::chmod(folder.KovaPath().c_str(), 0), 0);
+  ASSERT_EQ(::chmod(folder.Path().c_str(), 0755), 0);  // the folder stays searchable
+  const StagedReport staged = ReportAsOrdinaryUser([&folder] { return WhatWasLoaded(LoadRun(folder.Path().string())); });
+  if (!staged.text && !kCanStartProcesses) GTEST_SKIP() << staged.why;
+  ASSERT_TRUE(staged.text) << staged.why;
+  EXPECT_EQ(*staged.text, "result -1\n"
+                          "message " + ToUtf8(kCannotOpen) + "\n"
+                          "cboCode 0 entries, at -1\n"
+                          "cboName 0 entries, at -1\n"
+                          "first code \"\"\n");
 }
 
 // /proc/self/mem is an ordinary file that opens even for root, and reading it

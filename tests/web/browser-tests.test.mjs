@@ -10,6 +10,17 @@ import { Player } from './support/player.mjs';
 import { serveFolder } from './support/server.mjs';
 import { webBuild } from './support/build.mjs';
 
+// How many rows of the contract table the gtest output marks so, by the
+// driver that ends their name: "[       OK ] Implementations/PlatformContract.<case>/Web".
+function contractRows(output, mark) {
+  const byDriver = {};
+  for (const line of output.split('\n')) {
+    const row = line.match(/^\[(.{10})\] Implementations\/PlatformContract\.\w+\/(\w+)/);
+    if (row && row[1] === mark) byDriver[row[2]] = (byDriver[row[2]] || 0) + 1;
+  }
+  return byDriver;
+}
+
 test('the contract table and the decoding cases pass on the page', { timeout: 240000 }, async () => {
   const site = await serveFolder(join(webBuild, 'site-tests'));
   const browser = await launchBrowser();
@@ -43,6 +54,14 @@ test('the contract table and the decoding cases pass on the page', { timeout: 24
     console.log(output);
     assert.equal(await page.evaluate(() => window.rkTestResult), 0, 'a test failed on the page');
     assert.match(output, /\[  PASSED  \] \d+ tests?\./);
+    // The contract table ran on the page's DOM, and every row of it passed
+    // there: as many Web rows as the Memory rows beside them, none skipped.
+    const started = contractRows(output, ' RUN      ');
+    const passed = contractRows(output, '       OK ');
+    assert.ok(started.Web > 0, 'the contract table ran no Web rows');
+    assert.equal(passed.Web, started.Web, 'every Web row that started passed');
+    assert.equal(started.Web, started.Memory, 'as many Web rows as Memory rows');
+    assert.equal(passed.Memory, started.Memory, 'every Memory row that started passed');
   } finally {
     await browser.close();
     await site.close();

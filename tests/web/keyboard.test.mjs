@@ -1,11 +1,14 @@
-// A whole game on the page with the keyboard alone, as a screen reader hears
-// it: every key is a real key press through the DevTools protocol, and what
-// a screen reader would say is read from Chromium's accessibility tree: the
-// focused node's name, value and description, the line a list is on with
-// its place, and what the window's live region said.
+// The keyboard game (tests/a11y/keyboard-game.tsv) on the page, as a
+// screen reader hears it: every key is a real key press through the DevTools
+// protocol, and what a screen reader would say is read from Chromium's
+// accessibility tree: the focused node's name, value and description, the
+// line a list is on with its place, and what the window's live region said.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { siteWithRoster } from './support/browser.mjs';
+import { sourceDir } from './support/build.mjs';
 import { threeMechs } from './support/roster.mjs';
 import { colours, controlState, shownColour } from './support/sheet.mjs';
 
@@ -56,22 +59,24 @@ class Listener {
     return this.page.evaluate(() => document.activeElement?.id || '(none)');
   }
 
-  // Presses the key and returns what a screen reader is on afterwards, and
-  // what the live region said for it, if it spoke.
-  async press(key, times = 1, modifier = null) {
-    const before = await this.page.evaluate(() => document.getElementById('rk-announcer')?.dataset.count || '0');
-    for (let i = 0; i < times; ++i) {
+  // Presses the keys, as xdotool names them, and returns what the window's
+  // live region said meanwhile, or null when it did not speak (or went with
+  // the window). After each key, `afterEach` sees where the keyboard went.
+  async press(keys, afterEach = async () => {}) {
+    const count = () => this.page.evaluate(() => {
+      const region = document.getElementById('rk-announcer');
+      return region ? region.dataset.count || '0' : null;
+    });
+    const before = await count();
+    for (const key of keys) {
+      const { name, modifier } = pageKey(key);
       if (modifier) await this.page.keyboard.down(modifier);
-      await this.page.keyboard.press(key);
+      await this.page.keyboard.press(name);
       if (modifier) await this.page.keyboard.up(modifier);
+      await afterEach(key);
     }
-    const afterCount = await this.page.evaluate(() => document.getElementById('rk-announcer')?.dataset.count || '0');
-    const announced = afterCount !== before ? await this.liveRegion() : null;
-    return { on: await this.focused(), announced };
-  }
-
-  backTab(times = 1) {
-    return this.press('Tab', times, 'Shift');
+    const after = await count();
+    return after !== null && after !== before ? this.liveRegion() : null;
   }
 
   async liveRegion() {
@@ -88,106 +93,128 @@ class Listener {
   }
 
   async nameOf(id) {
+    return (await this.presentationOf(id)).name;
+  }
+
+  // What a screen reader finds on the element: name, value, description.
+  async presentationOf(id) {
     const node = await this.page.accessibility.snapshot({ root: await this.page.$(`[id="${id}"]`), interestingOnly: false });
-    return node.name;
+    return { name: node.name, value: node.value, description: node.description };
   }
 }
 
-test('a whole game with keys alone, heard through the accessibility tree', async () => {
+// The xdotool names of the step table, as puppeteer presses them.
+function pageKey(key) {
+  const names = { Down: 'ArrowDown', Up: 'ArrowUp', space: ' ', Return: 'Enter', KP_Enter: 'NumpadEnter' };
+  if (key.startsWith('shift+')) return { name: names[key.slice(6)] || key.slice(6), modifier: 'Shift' };
+  return { name: names[key] || key, modifier: null };
+}
+
+// Where Tab or Shift+Tab from `from` goes on the round of a "tabs" check.
+function nextOnRound(round, from, key) {
+  const at = round.indexOf(from);
+  if (at < 0) return `(${from} is not on the round)`;
+  return round[(at + (key === 'Tab' ? 1 : round.length - 1)) % round.length];
+}
+
+const presented = (...parts) => parts.filter((part, i, all) => part && all.indexOf(part) === i).join(' ');
+
+// The keyboard game's steps the page plays, with its own keys: the table's
+// own comments say what each column means.
+function keyboardGame() {
+  const lines = readFileSync(join(sourceDir, 'tests/a11y/keyboard-game.tsv'), 'utf8').split('\n');
+  let columns = null;
+  let place = null;
+  const steps = [];
+  lines.forEach((line, i) => {
+    if (!line || line.startsWith('#')) return;
+    const cells = line.split('\t');
+    if (!columns) {
+      columns = cells;
+      return;
+    }
+    const row = Object.fromEntries(columns.map((column, c) => [column, cells[c] || '']));
+    if (row.not.split('; ').some((note) => note.startsWith('page:'))) return;
+    const keys = (row['page keys'] || row.keys).split(' ').filter(Boolean).flatMap((word) => {
+      const [key, times] = word.split('*');
+      return Array(times ? Number(times) : 1).fill(key);
+    });
+    const step = {
+      where: `keyboard-game.tsv:${i + 1}: ${row.step}`, keys, at: row.at, name: row.name, value: row.value,
+      said: row.said, never: row.never ? row.never.split('; ') : [],
+      checks: row.checks ? row.checks.split('; ').map((item) => {
+        const [left, text = ''] = item.split(' = ');
+        const [kind, control = '', line = '0'] = left.split(' ');
+        return { kind, control, line: Number(line), text };
+      }) : [],
+      moved: false,
+    };
+    if (step.at) {
+      step.moved = place === null || step.at !== place;
+      place = step.at;
+    }
+    steps.push(step);
+  });
+  return steps;
+}
+
+const namedColours = {
+  red: colours.red, 'light grey': colours.lightGrey, 'light yellow': colours.lightYellow, 'light cyan': colours.lightCyan,
+};
+
+async function expectCheck(page, ear, check, where) {
+  const what = `${where}: ${check.kind} ${check.control}`;
+  switch (check.kind) {
+    case 'window': assert.equal(await page.title(), check.text, what); break;
+    case 'text': assert.equal((await controlState(page, check.control)).text, check.text, what); break;
+    case 'colour': assert.deepEqual(await shownColour(page, check.control), namedColours[check.text], what); break;
+    case 'read-only':
+      assert.equal(await page.$eval(`[id="${check.control}"]`, (element) => element.readOnly), true, what);
+      assert.equal(await ear.focusedId(), check.control, what);
+      break;
+    case 'line': assert.equal((await controlState(page, check.control)).lines[check.line - 1], check.text, what); break;
+    case 'box': {
+      const checked = check.text.startsWith('checked ');
+      assert.equal((await controlState(page, check.control)).checked, checked, what);
+      assert.equal(await ear.nameOf(check.control), check.text.slice(checked ? 8 : 12), what);
+      break;
+    }
+    case 'presents': {
+      const { name, value, description } = await ear.presentationOf(check.control);
+      assert.equal(presented(name, value, description), check.text, what);
+      break;
+    }
+    case 'ended': assert.equal(await page.$('[id="frmMData"]'), null, what); break;
+    case 'tabs': break;
+    default: assert.fail(`${what}: no such check`);
+  }
+}
+
+test('the keyboard game, heard through the accessibility tree', async () => {
   const page = await opened.page();
   const ear = new Listener(page);
-
-  // The first Tab reaches the code list: its name and entry.
-  assert.deepEqual(await ear.press('Tab'), { on: 'メック型式 QX-4R', announced: null });
-  assert.equal((await ear.press('ArrowDown')).on, 'メック型式 HM-1');
-  assert.equal((await controlState(page, 'cboName')).text, 'ハンマー');
-  assert.equal((await ear.press('ArrowUp')).on, 'メック型式 QX-4R');
-
-  // Tab walks the laid-out order, the hidden counters skipped, to "選択".
-  const order = [];
-  while ((await ear.focusedId()) !== 'cmdSelect' && order.length < 40) {
-    await page.keyboard.press('Tab');
-    order.push(await ear.focusedId());
+  for (const step of keyboardGame()) {
+    const round = step.checks.find((check) => check.kind === 'tabs')?.text.split(' ');
+    let from = await ear.focusedId();
+    const announced = await ear.press(step.keys, async (key) => {
+      const to = await ear.focusedId();
+      if (round) assert.equal(to, nextOnRound(round, from, key), `${step.where}: ${key} from ${from}`);
+      from = to;
+    });
+    assert.equal(announced, step.said || null, `${step.where}: the live region`);
+    let on = '';
+    if (step.at) {
+      assert.equal(await ear.focusedId(), step.at, `${step.where}: where the keyboard is`);
+      // A list presents its current line; its name is found on the list.
+      on = await ear.focused();
+      const list = step.at.startsWith('lst');
+      assert.equal(on, list ? step.value : presented(step.name, step.value), `${step.where}: what is presented`);
+      if (list && step.moved) assert.equal(await ear.nameOf(step.at), step.name, `${step.where}: the list's name`);
+    }
+    for (const never of step.never) {
+      assert.ok(!on.includes(never) && !(announced || '').includes(never), `${step.where}: ${never} is heard`);
+    }
+    for (const check of step.checks) await expectCheck(page, ear, check, step.where);
   }
-  assert.deepEqual(order, ['cboName', 'txtMP(0)', 'txtMP(1)', 'txtMP(2)', 'txtHeat', 'cboMData(0)', 'cboMData(1)',
-    'cboMData(3)', 'cboMData(5)', 'cboMData(7)', 'cboMData(8)', 'cboMData(9)', 'cboMData(10)', 'cboMData(2)',
-    'cboMData(4)', 'cboMData(6)', 'cmdEnd', 'txtWeight', 'cmdSelect']);
-
-  // Space presses it; the new caption is spoken.
-  assert.deepEqual(await ear.press(' '), { on: '再選択', announced: '再選択' });
-
-  // The counters say whether rounds are left, as their colour does.
-  assert.equal((await ear.backTab()).on, '弾薬：LRM20/右胴 12 残弾あり');
-  assert.equal((await ear.backTab()).on, '弾薬：MG/左胴 100 残弾あり');
-  assert.equal((await ear.press('Home')).on, '弾薬：MG/左胴 0 弾切れ');
-  assert.deepEqual(await shownColour(page, 'cboWeapon(0)'), colours.red);
-
-  // The locked tonnage takes the focus, read-only, and reads its number.
-  assert.equal((await ear.backTab()).on, 'メック重量 20');
-  await page.keyboard.press('9');
-  assert.equal((await controlState(page, 'txtWeight')).text, '20');
-
-  // The tracks say their range, as their colour does.
-  assert.equal((await ear.backTab(3)).on, '右胴（背） 2 装甲');
-  assert.deepEqual(await shownColour(page, 'txtWeight'), colours.lightGrey, 'locked, as it looks');
-  assert.equal((await ear.press('Home')).on, '右胴（背） 0 破壊');
-  assert.deepEqual(await shownColour(page, 'cboMData(4)'), colours.red);
-  assert.equal((await ear.backTab()).on, '胴中央（背） 2 装甲');
-  assert.equal((await ear.press('ArrowUp')).on, '胴中央（背） 1 装甲');
-  assert.equal((await ear.press('ArrowUp')).on, '胴中央（背） 6 内部構造');
-  assert.deepEqual(await shownColour(page, 'cboMData(2)'), colours.lightYellow);
-  // The front track moved along, silently; it says so when reached.
-  assert.equal((await ear.backTab(7)).on, '胴中央 6 内部構造');
-  assert.deepEqual(await shownColour(page, 'cboMData(1)'), colours.lightYellow);
-
-  // The other locked numbers.
-  assert.equal((await ear.backTab(2)).on, '放熱器数 10');
-  assert.equal((await ear.backTab()).on, 'ジャンプ時MP 6');
-  assert.equal((await ear.backTab()).on, '走行時MP 9');
-  assert.equal((await ear.backTab()).on, '歩行時MP 6');
-
-  // Back to "選択", then on to the head's slot list: its current line with
-  // its place when it takes the focus.
-  for (let i = 0; i < 40 && (await ear.focusedId()) !== 'cmdSelect'; ++i) await page.keyboard.press('Tab');
-  assert.equal((await ear.press('Tab', 8)).on, '1：生命維持装置 6 行中 1 行目');
-  assert.equal(await ear.focusedId(), 'lstBody(0)');
-  assert.equal(await ear.nameOf('lstBody(0)'), '頭');
-  assert.equal((await ear.press('ArrowDown')).on, '2：センサー 6 行中 2 行目');
-  // Space changes no line.
-  await ear.press(' ');
-  assert.equal((await controlState(page, 'lstBody(0)')).lines[1], '2：センサー');
-  // Return marks the hit as a double-click does; line and status are heard.
-  assert.deepEqual(await ear.press('Enter'),
-    { on: '2：致命的命中 6 行中 2 行目', announced: '2：致命的命中 エンジン正常 ジャイロ正常 射撃修正＋2' });
-  assert.equal((await controlState(page, 'chkCenser(0)')).checked, true);
-
-  // Keypad Enter does the same.
-  assert.equal((await ear.backTab()).on, '1-1：エンジン 12 行中 1 行目');
-  assert.equal((await ear.press('NumpadEnter')).announced, '1-1：致命的命中 熱＋5点 ジャイロ正常 射撃修正＋2');
-  assert.equal((await ear.press('ArrowDown', 3)).on, '1-4：ジャイロ 12 行中 4 行目');
-  assert.equal((await ear.press('Enter')).announced, '1-4：致命的命中 熱＋5点 操縦ロール＋3 射撃修正＋2');
-  assert.equal((await controlState(page, 'chkEngine(0)')).checked, true);
-  assert.equal((await controlState(page, 'chkJyro(0)')).checked, true);
-
-  // Each hit box by its own name.
-  const boxes = {
-    'chkEngine(0)': 'エンジン損傷 1', 'chkEngine(1)': 'エンジン損傷 2', 'chkEngine(2)': 'エンジン損傷 3',
-    'chkJyro(0)': 'ジャイロ損傷 1', 'chkJyro(1)': 'ジャイロ損傷 2', 'chkCenser(0)': 'センサー損傷 1', 'chkCenser(1)': 'センサー損傷 2',
-  };
-  for (const [id, name] of Object.entries(boxes)) assert.equal(await ear.nameOf(id), name, id);
-
-  // "再選択" clears the sheet; the caption and the status are heard.
-  assert.equal((await ear.backTab(7)).on, '再選択');
-  assert.deepEqual(await ear.press(' '), { on: '選択', announced: '選択 エンジン正常 ジャイロ正常 センサー正常' });
-  assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：エンジン');
-  // An emptied track describes nothing.
-  const emptied = await page.accessibility.snapshot({ root: await page.$('[id="cboMData(2)"]'), interestingOnly: false });
-  assert.equal(emptied.name, '胴中央（背）');
-  assert.equal(emptied.description || '', '');
-
-  // "終了" ends the program.
-  assert.equal((await ear.backTab(2)).on, '終了');
-  await page.keyboard.press(' ');
-  assert.equal(await page.$('[id="frmMData"]'), null);
   await page.close();
 });

@@ -10,6 +10,8 @@
 
 #include "console/form/FrmMData.h"
 #include "console/platform/memory/MemoryPlatform.h"
+#include "support/KeyboardGame.h"
+#include "support/MemoryKeyboard.h"
 #include "support/ScratchFolder.h"
 #include "support/WorkedExample.h"
 
@@ -370,30 +372,97 @@ TEST(GameTest, MissingDataFileLeavesTheWindowAsLaidOut) {
   EXPECT_TRUE(game.Window().Unloaded());
 }
 
-// The same game with keys: Return marks hits, and what changes where the
-// player is, or in the status text, is heard once per action.
-TEST(GameTest, ScreenReadersHearWhatTheKeysChange) {
+Colour NamedColour(const std::string& name) {
+  const std::pair<const char*, Colour> named[] = {{"red", colours::kRed}, {"light grey", colours::kLightGrey},
+                                                 {"light yellow", colours::kLightYellow},
+                                                 {"light cyan", colours::kLightCyan}};
+  for (const auto& [n, colour] : named) {
+    if (name == n) return colour;
+  }
+  ADD_FAILURE() << "no colour named " << name;
+  return {};
+}
+
+// One check of a step of the keyboard game, read from the platform.
+void ExpectGameCheck(Game& game, const test::MemoryKeyboard& keys, const test::GameCheck& check) {
+  SCOPED_TRACE(check.kind + " " + check.control);
+  auto* control = check.control.empty() ? nullptr : game.Platform().Find<Control>(check.control);
+  if (!check.control.empty()) {
+    ASSERT_NE(control, nullptr) << "no control " << check.control;
+  }
+  if (check.kind == "window") {
+    EXPECT_EQ(ToUtf8(game.Window().Spec().caption), check.text);
+    EXPECT_TRUE(game.Window().Shown());
+  } else if (check.kind == "text") {
+    auto* field = dynamic_cast<MemoryTextField*>(control);
+    auto* button = dynamic_cast<MemoryPushButton*>(control);
+    EXPECT_EQ(ToUtf8(field ? field->GetText() : button ? button->Caption() : game.Combo(check.control).SelectedText()),
+              check.text);
+  } else if (check.kind == "colour") {
+    EXPECT_EQ(control->BackColor(), NamedColour(check.text));
+  } else if (check.kind == "read-only") {
+    // A locked number field is disabled here, and the keyboard still reaches it.
+    EXPECT_FALSE(game.Field(check.control).Enabled());
+    EXPECT_EQ(keys.FocusedName(), check.control);
+  } else if (check.kind == "line") {
+    EXPECT_EQ(ToUtf8(game.List(check.control).List(check.line - 1)), check.text);
+  } else if (check.kind == "box") {
+    const bool checked = check.text.rfind("checked ", 0) == 0;
+    EXPECT_EQ(game.Box(check.control).Checked(), checked);
+    EXPECT_EQ(ToUtf8(game.Box(check.control).AccessibleName()), check.text.substr(checked ? 8 : 12));
+  } else if (check.kind == "presents") {
+    EXPECT_EQ(ToUtf8(keys.Presents(*control)), check.text);
+  } else if (check.kind == "ended") {
+    EXPECT_TRUE(game.Window().Unloaded());
+  } else if (check.kind != "tabs") {
+    ADD_FAILURE() << "no such check";
+  }
+}
+
+// The keyboard game of tests/a11y/keyboard-game.tsv with the memory model's
+// keys: where the keyboard is after each step and what a screen reader says
+// there, what the step made heard, and the states it checks. Return marks
+// hits as a double-click does; what changes where the player is, or in the
+// status text, is heard once per action.
+TEST(GameTest, TheKeyboardGameIsHeardStepByStep) {
   test::ScratchFolder folder;
   folder.WriteKova(kRoster);
   Game game(folder);
-  ASSERT_TRUE(game.Button("cmdSelect").PlayerClick());
-  ASSERT_TRUE(game.Combo("cboMData(2)").PlayerPick(6));  // into the structure
-  ASSERT_TRUE(game.Combo("cboWeapon(0)").PlayerPick(0));
-  // The tracks and counters tell their range in words, as their colours do.
-  EXPECT_EQ(ToUtf8(game.Combo("cboMData(1)").Description()), "内部構造");  // moved along
-  EXPECT_EQ(ToUtf8(game.Combo("cboMData(3)").Description()), "装甲");
-  EXPECT_EQ(ToUtf8(game.Combo("cboWeapon(0)").Description()), "弾切れ");
-  EXPECT_EQ(ToUtf8(game.Combo("cboWeapon(1)").Description()), "残弾あり");
-  ASSERT_TRUE(game.List("lstBody(1)").PlayerPressReturn(0));
-  ASSERT_TRUE(game.List("lstBody(1)").PlayerPressReturn(0));  // the same line again
-  ASSERT_TRUE(game.List("lstBody(0)").PlayerPressReturn(3));  // a free slot
-  ASSERT_TRUE(game.Button("cmdSelect").PlayerClick());
-  EXPECT_EQ(Utf8(game.Platform().Spoken()),
-            (std::vector<std::string>{"再選択", "1-1：致命的命中 熱＋5点 ジャイロ正常 センサー正常",
-                                      "1-1：致命的命中 熱＋5点 ジャイロ正常 センサー正常",
-                                      "熱＋5点 ジャイロ正常 センサー正常",
-                                      "選択 エンジン正常 ジャイロ正常 センサー正常"}));
-  EXPECT_EQ(ToUtf8(game.Combo("cboMData(1)").Description()), "");  // emptied by Reselect
+  test::MemoryKeyboard keys(game.Platform());
+  keys.Start();
+  for (const test::GameStep& step : test::KeyboardGameSteps("memory")) {
+    SCOPED_TRACE(step.Where());
+    const std::size_t spokenBefore = game.Platform().Spoken().size();
+    const test::GameCheck* round = nullptr;
+    for (const test::GameCheck& check : step.checks) {
+      if (check.kind == "tabs") round = &check;
+    }
+    for (const std::string& key : step.keys) {
+      const std::string from = keys.FocusedName();
+      keys.Press(key);
+      if (round) {
+        EXPECT_EQ(keys.FocusedName(), test::NextOnRound(round->text, from, key)) << key << " from " << from;
+      }
+    }
+
+    const std::vector<Text>& spoken = game.Platform().Spoken();
+    const std::vector<std::string> said =
+        Utf8(std::vector<Text>(spoken.begin() + static_cast<std::ptrdiff_t>(spokenBefore), spoken.end()));
+    EXPECT_EQ(said, step.said.empty() ? std::vector<std::string>{} : std::vector<std::string>{step.said});
+    if (!step.at.empty()) {
+      EXPECT_EQ(keys.FocusedName(), step.at);
+      ASSERT_NE(keys.Focused(), nullptr);
+      EXPECT_EQ(ToUtf8(keys.NameOf(*keys.Focused())), step.name);
+      EXPECT_EQ(ToUtf8(keys.ValueOf(*keys.Focused())), step.value);
+    }
+    for (const std::string& never : step.never) {
+      for (const std::string& text : said) EXPECT_EQ(text.find(never), std::string::npos) << text;
+      if (keys.Focused()) {
+        EXPECT_EQ(ToUtf8(keys.Presents(*keys.Focused())).find(never), std::string::npos);
+      }
+    }
+    for (const test::GameCheck& check : step.checks) ExpectGameCheck(game, keys, check);
+  }
 }
 
 TEST(GameTest, ScreenReadersHearEachControlByItsLabel) {
