@@ -62,6 +62,8 @@
   });
 
   window.rkClicks = [];
-  document.getElementById('cmdOutside').addEventListener('click', function () { window.rkClicks.push('cmdOutside'); });
+  ['cmdOutside', 'cmdCorner'].forEach(function (id) {
+    document.getElementById(id).addEventListener('click', function () { window.rkClicks.push(id); });
+  });
   document.documentElement.dataset.ready = 'true';
 })();

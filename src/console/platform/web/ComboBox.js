@@ -67,6 +67,7 @@
     this.generation = 0;
     this.press = null;    // where the mouse pressed the face to open it
     this.touch = null;    // a finger on the popup: where, and its scroll then
+    this.pointer = null;  // where the mouse last moved over the popup
     this.faceDown = null; // the kind of pointer that last pressed the face
     this.typed = '';
     this.typedAt = -Infinity;
@@ -126,6 +127,8 @@
       [this.popup, 'click', function (event) { box.onPopupClick(event); }],
       [this.popup, 'scroll', function () { box.render(); }],
       [this.backdrop, 'pointerdown', function (event) { box.onBackdropPointerDown(event); }],
+      // The press that opened the list ended off the options.
+      [this.backdrop, 'pointerup', function () { box.press = null; }],
       [this.backdrop, 'click', function () { box.close(); }],
       [this.backdrop, 'contextmenu', function (event) { event.preventDefault(); box.close(); }],
     ];
@@ -304,6 +307,7 @@
       this.backdrop.hidden = true;
       this.press = null;
       this.touch = null;
+      this.pointer = null;
       this.face.setAttribute('aria-expanded', 'false');
       this.face.removeAttribute('aria-activedescendant');
       window.removeEventListener('resize', this.onViewport);
@@ -483,7 +487,20 @@
         : { x: event.clientX, y: event.clientY, scrollTop: this.popup.scrollTop, moved: false };
     },
 
+    // The mouse over an option makes it the current one, as on a desktop
+    // list; only a mouse that moved, not rows scrolled under a still one.
     onPopupPointerMove: function (event) {
+      if (event.pointerType === 'mouse') {
+        var at = this.pointer;
+        this.pointer = { x: event.clientX, y: event.clientY };
+        if (at && at.x === event.clientX && at.y === event.clientY) return;
+        var row = this.rowOf(event.target);
+        if (row >= 0 && row !== this.current) {
+          this.current = row;
+          this.render();
+        }
+        return;
+      }
       var touch = this.touch;
       if (touch && Math.abs(event.clientX - touch.x) + Math.abs(event.clientY - touch.y) > TAP_SLOP) {
         touch.moved = true;
@@ -532,6 +549,8 @@
       var key = event.key;
       var typing = key.length === 1 && event.timeStamp - this.typedAt < TYPE_PAUSE && this.typed !== '';
       if (key === ' ' && !typing) key = 'Space';
+      // Any other key ends a type-ahead run.
+      if (key.length !== 1) this.typed = '';
       var handled = open ? this.openKey(key, event) : this.closedKey(key, event);
       if (handled) event.preventDefault();
     },
