@@ -11,7 +11,8 @@
 (function () {
   'use strict';
 
-  var OVERSCAN = 4;      // rows drawn beyond each edge of the view
+  var OVERSCAN = 12;     // rows drawn beyond each edge of the view: a wheel's
+                         // step scrolls in rows drawn already
   var DROP_ROWS = 12;    // rows the mouse's drop-down shows at most
   var PANEL_ROWS = 8;    // rows the touch panel shows at most
   var TOUCH_ROW = 44;    // the shortest row a finger hits for sure, in CSS px
@@ -91,6 +92,7 @@
     this.popup.id = element.id + '-list';
     this.popup.hidden = true;
     this.popup.setAttribute('role', 'listbox');
+    // Out of the tab order, where a browser would put a scroller of its own.
     this.popup.tabIndex = -1;
     this.spacer = make('div', 'rk-cb-spacer', this.popup);
     this.spacer.setAttribute('role', 'none');
@@ -488,12 +490,14 @@
     },
 
     // The mouse over an option makes it the current one, as on a desktop
-    // list; only a mouse that moved, not rows scrolled under a still one.
+    // list; only a mouse that moved over it, not one the popup opened
+    // under nor rows scrolled under a still one.
     onPopupPointerMove: function (event) {
       if (event.pointerType === 'mouse') {
         var at = this.pointer;
         this.pointer = { x: event.clientX, y: event.clientY };
-        if (at && at.x === event.clientX && at.y === event.clientY) return;
+        var moved = at ? at.x !== event.clientX || at.y !== event.clientY : event.movementX || event.movementY;
+        if (!moved) return;
         var row = this.rowOf(event.target);
         if (row >= 0 && row !== this.current) {
           this.current = row;
