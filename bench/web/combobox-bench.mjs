@@ -61,9 +61,9 @@ async function closeList(page, id) {
   await nextFrame(page);
 }
 
-// Each frame, from its start until painted, while `steps` moves the list:
-// its own scroll, then the rows the widget draws for it, as its scroll
-// event would; and the time between frames.
+// The list moved from its first row to its last in `frames` frames: each
+// frame's scroll and the rows the widget draws for it (as its scroll event
+// would), from the frame's start until painted; and the time between frames.
 function scrollFrames(page, id, frames) {
   return page.evaluate((id, frames) => new Promise((resolve) => {
     const box = window.rkBoxes[id];

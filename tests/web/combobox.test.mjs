@@ -304,6 +304,15 @@ test('a list of 65535 entries scrolls as one list and picks its last entry after
       return { top: list.scrollTop, end: list.scrollHeight - list.clientHeight };
     }, id);
 
+    // Opened anywhere in it, the chosen entry is in view.
+    for (const chosen of [0, 1, 32767, 40000, 65533, 65534]) {
+      await setIndex(page, track, chosen);
+      await openByMouse(page, track);
+      assert.ok(await shownRow(page, track, chosen), `entry ${chosen} is in view`);
+      assert.equal((await listState(page, track)).active, rowId(track, chosen));
+      await page.keyboard.press('Escape');
+    }
+
     // By the wheel.
     await setIndex(page, track, 0);
     await page.evaluate((id) => { window.rkTextCalls[id] = 0; }, track);
