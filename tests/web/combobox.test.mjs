@@ -134,6 +134,14 @@ test('the mouse: a press opens on the chosen entry, a click picks any entry, a p
   await page.mouse.move(row.x + row.width / 2, row.y + row.height / 2, { steps: 4 });
   await page.mouse.up();
   assert.deepEqual(await takePicks(page), [{ id: counter, index: 93, shown: '93' }]);
+
+  // The element's click(), as an assistive technology gives it, opens the
+  // drop-down of a fine pointer, whatever pressed the face before.
+  const byClick = await page.evaluate((id) => {
+    document.getElementById(id).click();
+    return [window.rkBoxes[id].isOpen(), document.getElementById(`${id}-list`).classList.contains('rk-cb-panel')];
+  }, counter);
+  assert.deepEqual(byClick, [true, false], "open, and no touch panel");
   await page.close();
 });
 

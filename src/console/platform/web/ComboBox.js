@@ -472,12 +472,14 @@
       var down = this.faceDown;
       this.faceDown = null;
       if (!this.usable()) return;
-      // A click with no press behind it is the element's click() or an
-      // assistive technology's; a finger's tap comes with its press.
-      if (event.detail !== 0 && (down === null || down === 'mouse')) return;
+      // A finger's tap comes with its press; a click with no press behind
+      // it is the element's click() or an assistive technology's, and opens
+      // the kind of popup the screen's pointer asks for.
+      var tapped = event.detail !== 0 && (down === 'touch' || down === 'pen');
+      if (event.detail !== 0 && !tapped) return;
       this.focus();
       if (this.isOpen()) this.close();
-      else this.open(down === null ? undefined : true);
+      else this.open(tapped ? true : undefined);
     },
 
     // The popup never takes the focus: it stays on the face, which names
