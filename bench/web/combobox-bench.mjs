@@ -172,6 +172,24 @@ try {
     verdicts.judge(`open ${id} (${entries} entries) until painted, worst click()`, worst(clicks), kOpenGoal);
   }
 
+  // The touch panel, on a phone's screen with the sheet at 0.6.
+  const phone = await browser.newPage();
+  await phone.setViewport({ width: 390, height: 844, hasTouch: true, isMobile: true });
+  await phone.goto(`${site.url}?scale=0.6`);
+  await phone.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  const panels = [];
+  for (let round = 0; round < rounds; ++round) {
+    const click = await clickToPainted(phone, track);
+    const panel = await phone.evaluate((id) => document.getElementById(`${id}-list`).classList.contains('rk-cb-panel'), track);
+    if (!click.open || !panel) throw new Error(`${track} did not open as a panel`);
+    panels.push(click.ms);
+    await closeList(phone, track);
+  }
+  await phone.close();
+  console.log(`  ${track} as a touch panel (390×844, coarse pointer): click() at a frame's start median ` +
+              `${ms(median(panels))}, worst ${ms(worst(panels))}`);
+  verdicts.judge(`open ${track} as a touch panel until painted, worst click()`, worst(panels), kOpenGoal);
+
   console.log(`Scrolling ${track} (65535 entries) from end to end:`);
   const costs = [];
   for (const frames of [120, 600]) {
