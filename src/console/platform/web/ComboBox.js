@@ -662,6 +662,9 @@
     // drop-down list. options.text(index) gives an entry's text;
     // options.onPick(index) hears each pick of the player; options.count
     // and options.index start it; options.layer holds its popup (the body).
+    // The list answers setCount, setIndex, getIndex, getCount, refresh,
+    // setColours, setEnabled, setVisible, setTabIndex, setLabel,
+    // setLabelledBy, setDescription, isOpen, open, close and destroy.
     attach: function (element, options) {
       return new ComboBox(element, options);
     },
