@@ -4,7 +4,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup versions clean package package-check bench web serve web-test web-bench
+.PHONY: run test build setup versions clean package package-check bench web serve web-test web-bench combobox-bench
 
 setup:
 	@scripts/setup-debian.sh
@@ -71,6 +71,13 @@ WEB_BENCH_ROUNDS ?= 5
 web-bench: web
 	scripts/web-test-packages.sh
 	RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node bench/web/page-bench.mjs $(WEB_BENCH_ROUNDS)
+
+# make combobox-bench: the page's own drop-down list on its test page in
+# headless Chromium: each list opened until painted, and the frames while the
+# list of 65535 entries scrolls from end to end. Needs no web build.
+combobox-bench: setup
+	scripts/web-test-packages.sh
+	node bench/web/combobox-bench.mjs
 
 # make package: a release build without tests, with Debian's hardening
 # flags, packed by CPack into build-package/stompfield-rivetkeeper_<version>_<arch>.deb.

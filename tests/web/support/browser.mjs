@@ -21,7 +21,9 @@ function chromiumPath() {
   throw new Error('no chromium on PATH; install Debian\'s chromium or set RK_CHROMIUM');
 }
 
-export async function launchBrowser() {
+// `scrollBars` shows the scroll bars that headless Chromium hides by
+// default, for a test that drags one.
+export async function launchBrowser({ scrollBars = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'rk-chromium-'));
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -30,7 +32,10 @@ export async function launchBrowser() {
   ];
   // Chromium will not start its sandbox as root; a player's browser keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  const browser = await puppeteer.launch({
+    executablePath: chromiumPath(), headless: true, args,
+    ignoreDefaultArgs: scrollBars ? ['--hide-scrollbars'] : [],
+  });
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();

@@ -1,0 +1,672 @@
+// The page's own drop-down list: a select-only combobox as the WAI-ARIA
+// Authoring Practices describe it. A native select loses picks and colours
+// in some engines and takes seconds to open on tens of thousands of
+// options; this one paints exactly the colours it is given, reports every
+// pick the player makes (the entry already chosen too), and draws only the
+// rows in view, so a list of 65535 entries opens as fast as one of three.
+//
+// It knows entries by index only: the caller says how many there are and
+// hands out each text when asked, never all of them at once. One global,
+// RkComboBox; see RkComboBox.attach below.
+(function () {
+  'use strict';
+
+  var OVERSCAN = 12;     // rows drawn beyond each edge of the view: a wheel's
+                         // step scrolls in rows drawn already
+  var DROP_ROWS = 12;    // rows the mouse's drop-down shows at most
+  var PANEL_ROWS = 8;    // rows the touch panel shows at most
+  var TOUCH_ROW = 44;    // the shortest row a finger hits for sure, in CSS px
+  var PANEL_WIDTH = 240; // the narrowest touch panel, in CSS px
+  var TYPE_PAUSE = 500;  // ms without a key that ends a type-ahead run
+  var TAP_SLOP = 10;     // px a finger may move and still tap
+  var MARGIN = 4;        // px kept between a popup and the viewport's edge
+
+  var openBox = null;
+  var serial = 0;
+
+  function coarsePointer() {
+    return !!(window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
+  }
+
+  // The width of a scroll bar that takes room inside its box (0 where
+  // scroll bars overlay the content), measured once.
+  var barWidth = -1;
+  function scrollBarWidth(layer) {
+    if (barWidth < 0) {
+      var probe = make('div', '', layer);
+      probe.style.cssText = 'position:fixed;top:-200px;width:100px;height:100px;overflow:scroll;visibility:hidden';
+      barWidth = probe.offsetWidth - probe.clientWidth;
+      probe.remove();
+    }
+    return barWidth;
+  }
+
+  function clamp(value, low, high) {
+    return Math.max(low, Math.min(value, high));
+  }
+
+  function make(tag, className, parent) {
+    var element = document.createElement(tag);
+    if (className) element.className = className;
+    if (parent) parent.appendChild(element);
+    return element;
+  }
+
+  function ComboBox(element, options) {
+    var box = this;
+    this.face = element;
+    this.textOf = options.text;
+    this.onPick = options.onPick;
+    this.count = 0;
+    this.chosen = -1;
+    this.enabled = true;
+    this.tab = 0;
+    this.layer = options.layer || document.body;
+    this.current = -1;
+    this.rowHeight = 1;
+    this.viewHeight = 0;
+    this.generation = 0;
+    this.press = null;    // where the mouse pressed the face to open it
+    this.touch = null;    // a finger on the popup: where, and its scroll then
+    this.pointer = null;  // where the mouse last moved over the popup
+    this.faceDown = null; // the kind of pointer that last pressed the face
+    this.typed = '';
+    this.typedAt = -Infinity;
+
+    if (!element.id) element.id = 'rk-combobox-' + (++serial);
+    element.classList.add('rk-combobox');
+    element.textContent = '';
+    this.value = make('span', 'rk-cb-value', element);
+    element.setAttribute('role', 'combobox');
+    element.setAttribute('aria-haspopup', 'listbox');
+    element.setAttribute('aria-expanded', 'false');
+    element.tabIndex = 0;
+
+    // The popup lives outside the sheet, whose window is scaled by a
+    // transform and clips what it holds; it is placed from the face's
+    // rectangle on the screen instead.
+    this.backdrop = make('div', 'rk-cb-backdrop');
+    this.backdrop.hidden = true;
+    this.backdrop.setAttribute('aria-hidden', 'true');
+    this.popup = make('div', 'rk-cb-popup');
+    this.popup.id = element.id + '-list';
+    this.popup.hidden = true;
+    this.popup.setAttribute('role', 'listbox');
+    // Out of the tab order, where a browser would put a scroller of its own.
+    this.popup.tabIndex = -1;
+    this.spacer = make('div', 'rk-cb-spacer', this.popup);
+    this.spacer.setAttribute('role', 'none');
+    this.block = make('div', 'rk-cb-block', this.spacer);
+    this.block.setAttribute('role', 'none');
+    // The current option when it is scrolled out of view: it must still
+    // exist for aria-activedescendant to name it.
+    this.stray = this.makeRow();
+    this.stray.classList.add('rk-cb-stray');
+    this.stray.hidden = true;
+    this.spacer.appendChild(this.stray);
+    this.layer.appendChild(this.backdrop);
+    this.layer.appendChild(this.popup);
+    element.setAttribute('aria-controls', this.popup.id);
+
+    this.listeners = [
+      [element, 'pointerdown', function (event) { box.onFacePointerDown(event); }],
+      // No press moves the focus on its own: the face takes it when usable.
+      [element, 'mousedown', function (event) { event.preventDefault(); }],
+      [element, 'click', function (event) { box.onFaceClick(event); }],
+      [element, 'keydown', function (event) { box.onKeyDown(event); }],
+      [element, 'blur', function (event) { box.onBlur(event); }],
+      // The focus ring is for the keyboard: a face the pointer took shows
+      // none until a key is pressed on it.
+      [element, 'pointerdown', function () { element.classList.add('rk-cb-pointer'); }],
+      [element, 'keydown', function () { element.classList.remove('rk-cb-pointer'); }],
+      [element, 'blur', function () { element.classList.remove('rk-cb-pointer'); }],
+      [this.popup, 'pointerdown', function (event) { box.onPopupPointerDown(event); }],
+      [this.popup, 'mousedown', function (event) { if (box.rowOf(event.target) >= 0) event.preventDefault(); }],
+      // A press on the scroll bar may focus the popup; the face takes it back.
+      [this.popup, 'focus', function () { box.focus(); }],
+      [this.popup, 'pointermove', function (event) { box.onPopupPointerMove(event); }],
+      [this.popup, 'pointerup', function (event) { box.onPopupPointerUp(event); }],
+      [this.popup, 'click', function (event) { box.onPopupClick(event); }],
+      [this.popup, 'scroll', function () { box.render(); }],
+      [this.backdrop, 'pointerdown', function (event) { box.onBackdropPointerDown(event); }],
+      // The press that opened the list ended off the options.
+      [this.backdrop, 'pointerup', function () { box.press = null; }],
+      [this.backdrop, 'click', function () { box.close(); }],
+      [this.backdrop, 'contextmenu', function (event) { event.preventDefault(); box.close(); }],
+    ];
+    for (var i = 0; i < this.listeners.length; ++i) {
+      var listener = this.listeners[i];
+      listener[0].addEventListener(listener[1], listener[2]);
+    }
+    this.onViewport = function () {
+      if (!box.isOpen()) return;
+      box.place();
+      box.render();
+    };
+
+    this.setCount(options.count || 0);
+    if (options.index !== undefined) this.setIndex(options.index);
+  }
+
+  ComboBox.prototype = {
+    // --- what the caller sets ---------------------------------------------
+
+    // The number of entries; every text may have changed with it.
+    setCount: function (count) {
+      this.count = Math.max(0, count | 0);
+      if (this.chosen >= this.count) this.chosen = -1;
+      this.refresh();
+    },
+
+    // The chosen entry, or -1 for none; reports nothing. `shownText`, when
+    // given, is the entry's text, which the widget then need not ask for.
+    setIndex: function (index, shownText) {
+      this.chosen = index >= 0 && index < this.count ? index | 0 : -1;
+      this.showChosen(shownText);
+      if (this.isOpen()) this.render();
+    },
+
+    getIndex: function () { return this.chosen; },
+    getCount: function () { return this.count; },
+
+    // The texts changed, the count did not.
+    refresh: function () {
+      ++this.generation;
+      this.showChosen();
+      if (!this.isOpen()) return;
+      if (!this.count) {
+        this.close();
+        return;
+      }
+      this.current = clamp(this.current, 0, this.count - 1);
+      this.place();
+      this.render();
+    },
+
+    // CSS colours of the face, painted as they are; '' gives the widget's own.
+    setColours: function (background, text) {
+      this.face.style.backgroundColor = background || '';
+      this.face.style.color = text || '';
+    },
+
+    setEnabled: function (enabled) {
+      this.enabled = !!enabled;
+      this.face.classList.toggle('rk-cb-disabled', !this.enabled);
+      if (this.enabled) this.face.removeAttribute('aria-disabled');
+      else this.face.setAttribute('aria-disabled', 'true');
+      this.face.tabIndex = this.enabled ? this.tab : -1;
+      if (!this.enabled) this.close();
+    },
+
+    setVisible: function (visible) {
+      this.face.hidden = !visible;
+      if (!visible) this.close();
+    },
+
+    // The place in the page's tab order (0: the document's order).
+    setTabIndex: function (tab) {
+      this.tab = tab | 0;
+      if (this.enabled) this.face.tabIndex = this.tab;
+    },
+
+    // The name: a text of its own, or the element with this id.
+    setLabel: function (text) {
+      this.name('aria-label', text, 'aria-labelledby');
+    },
+    setLabelledBy: function (id) {
+      this.name('aria-labelledby', id, 'aria-label');
+    },
+
+    setDescription: function (text) {
+      if (text) this.face.setAttribute('aria-description', text);
+      else this.face.removeAttribute('aria-description');
+    },
+
+    isOpen: function () { return !this.popup.hidden; },
+
+    // Takes the widget off the page.
+    destroy: function () {
+      this.close();
+      for (var i = 0; i < this.listeners.length; ++i) {
+        var listener = this.listeners[i];
+        listener[0].removeEventListener(listener[1], listener[2]);
+      }
+      this.backdrop.remove();
+      this.popup.remove();
+    },
+
+    // --- the face -----------------------------------------------------------
+
+    name: function (attribute, value, other) {
+      this.face.removeAttribute(other);
+      this.popup.removeAttribute(other);
+      if (value) {
+        this.face.setAttribute(attribute, value);
+        this.popup.setAttribute(attribute, value);
+      } else {
+        this.face.removeAttribute(attribute);
+        this.popup.removeAttribute(attribute);
+      }
+    },
+
+    text: function (index) {
+      var text = this.textOf(index);
+      return text === undefined || text === null ? '' : String(text);
+    },
+
+    showChosen: function (shownText) {
+      var text = this.chosen < 0 ? '' : typeof shownText === 'string' ? shownText : this.text(this.chosen);
+      if (this.value.textContent !== text) this.value.textContent = text;
+    },
+
+    // A pick by the player: the face shows it at once, then the caller hears
+    // of it and may set another choice, which then stands.
+    pick: function (index) {
+      this.close();
+      if (index < 0 || index >= this.count) return;
+      this.chosen = index;
+      this.showChosen();
+      this.focus();
+      this.onPick(index);
+    },
+
+    focus: function () {
+      if (document.activeElement !== this.face) this.face.focus({ preventScroll: true });
+    },
+
+    usable: function () {
+      return this.enabled && !this.face.hidden && this.count > 0;
+    },
+
+    // --- the popup ----------------------------------------------------------
+
+    open: function (asPanel) {
+      if (this.isOpen() || !this.usable()) return;
+      if (openBox) openBox.close();
+      openBox = this;
+      this.panel = asPanel === undefined ? coarsePointer() : !!asPanel;
+      this.popup.classList.toggle('rk-cb-panel', this.panel);
+      this.current = this.chosen >= 0 ? this.chosen : 0;
+      this.backdrop.hidden = false;
+      this.popup.hidden = false;
+      this.face.setAttribute('aria-expanded', 'true');
+      this.place();
+      // The chosen entry in the middle of the view, or as near as it goes.
+      var rows = Math.floor(this.viewHeight / this.rowHeight);
+      this.popup.scrollTop = Math.max(0, (this.current - Math.floor((rows - 1) / 2)) * this.rowHeight);
+      this.render();
+      window.addEventListener('resize', this.onViewport);
+      if (window.visualViewport) {
+        window.visualViewport.addEventListener('resize', this.onViewport);
+        window.visualViewport.addEventListener('scroll', this.onViewport);
+      }
+    },
+
+    close: function () {
+      if (!this.isOpen()) return;
+      if (openBox === this) openBox = null;
+      this.popup.hidden = true;
+      this.backdrop.hidden = true;
+      this.press = null;
+      this.touch = null;
+      this.pointer = null;
+      this.face.setAttribute('aria-expanded', 'false');
+      this.face.removeAttribute('aria-activedescendant');
+      window.removeEventListener('resize', this.onViewport);
+      if (window.visualViewport) {
+        window.visualViewport.removeEventListener('resize', this.onViewport);
+        window.visualViewport.removeEventListener('scroll', this.onViewport);
+      }
+    },
+
+    // Sizes the popup from the face as it stands on the screen, and puts it
+    // below the face when it fits there, else on the side with more room;
+    // either way inside the visible part of the viewport.
+    place: function () {
+      var face = this.face;
+      var rect = face.getBoundingClientRect();
+      var style = getComputedStyle(face);
+      var scale = face.offsetWidth ? rect.width / face.offsetWidth : 1;
+      var fontSize = (parseFloat(style.fontSize) || 12) * scale;
+      var viewport = window.visualViewport;
+      var left = viewport ? viewport.offsetLeft : 0;
+      var top = viewport ? viewport.offsetTop : 0;
+      var width = viewport ? viewport.width : window.innerWidth;
+      var height = viewport ? viewport.height : window.innerHeight;
+      var popup = this.popup;
+      var rowHeight, wanted, popupWidth;
+      if (this.panel) {
+        fontSize = Math.max(fontSize, 17);
+        rowHeight = Math.max(TOUCH_ROW, Math.round(fontSize * 2));
+        wanted = PANEL_ROWS;
+        popupWidth = Math.min(Math.max(rect.width, PANEL_WIDTH), width - 2 * MARGIN);
+      } else {
+        rowHeight = Math.max(1, Math.round(fontSize * 4 / 3));
+        wanted = DROP_ROWS;
+        popupWidth = rect.width;
+      }
+      this.rowHeight = rowHeight;
+      popup.style.fontFamily = style.fontFamily;
+      popup.style.fontWeight = style.fontWeight;
+      popup.style.fontSize = fontSize + 'px';
+      popup.style.setProperty('--rk-cb-row', rowHeight + 'px');
+      this.spacer.style.height = this.count * rowHeight + 'px';
+
+      var border = 1;
+      var rows = Math.min(this.count, wanted);
+      var fitBelow = Math.floor((top + height - MARGIN - rect.bottom - 2 * border) / rowHeight);
+      var fitAbove = Math.floor((rect.top - top - MARGIN - 2 * border) / rowHeight);
+      var below = fitBelow >= rows || fitBelow >= fitAbove;
+      rows = clamp(Math.min(rows, below ? fitBelow : fitAbove), 1, rows);
+      var popupHeight = rows * rowHeight + 2 * border;
+      var y = below ? rect.bottom : rect.top - popupHeight;
+      y = clamp(y, top + MARGIN, top + height - MARGIN - popupHeight);
+      popup.style.top = y + 'px';
+      popup.style.height = popupHeight + 'px';
+      this.viewHeight = rows * rowHeight;
+      // A scroll bar that takes room inside would make the rows narrower
+      // than the face; the drop-down grows by it instead.
+      if (!this.panel && this.count > rows) popupWidth += scrollBarWidth(this.layer);
+      popup.style.width = popupWidth + 'px';
+      var x = rect.left;
+      if (x + popupWidth > left + width - MARGIN) x = left + width - MARGIN - popupWidth;
+      popup.style.left = Math.max(x, left + MARGIN) + 'px';
+    },
+
+    makeRow: function () {
+      var row = make('div', 'rk-cb-option');
+      row.setAttribute('role', 'option');
+      row.rkIndex = -1;
+      row.rkGeneration = -1;
+      return row;
+    },
+
+    fill: function (row, index) {
+      if (row.rkIndex !== index || row.rkGeneration !== this.generation) {
+        row.rkIndex = index;
+        row.rkGeneration = this.generation;
+        row.textContent = this.text(index);
+        row.id = this.popup.id + '-' + index;
+        row.setAttribute('aria-posinset', String(index + 1));
+      }
+      var size = String(this.count);
+      if (row.getAttribute('aria-setsize') !== size) row.setAttribute('aria-setsize', size);
+      var selected = index === this.current ? 'true' : 'false';
+      if (row.getAttribute('aria-selected') !== selected) row.setAttribute('aria-selected', selected);
+      row.classList.toggle('rk-cb-chosen', index === this.chosen);
+    },
+
+    unfill: function (row) {
+      row.rkIndex = -1;
+      row.removeAttribute('id');
+    },
+
+    // Draws the rows in view and a few beyond, in one block moved to where
+    // they stand in the whole list; nothing else of the list exists.
+    render: function () {
+      if (!this.isOpen()) return;
+      var rowHeight = this.rowHeight;
+      var scrollTop = this.popup.scrollTop;
+      var first = Math.max(0, Math.floor(scrollTop / rowHeight) - OVERSCAN);
+      var last = Math.min(this.count - 1, Math.ceil((scrollTop + this.viewHeight) / rowHeight) - 1 + OVERSCAN);
+      var rows = this.block.children;
+      var needed = Math.max(0, last - first + 1);
+      while (rows.length < needed) this.block.appendChild(this.makeRow());
+      while (rows.length > needed) this.block.removeChild(this.block.lastChild);
+      var strayed = this.current >= 0 && (this.current < first || this.current > last);
+      // One id, one row: the stray gives up the current option's id before
+      // the block takes it, and takes it only once the block has let go.
+      if (!strayed) {
+        this.stray.hidden = true;
+        this.unfill(this.stray);
+      }
+      this.block.style.top = first * rowHeight + 'px';
+      for (var k = 0; k < needed; ++k) this.fill(rows[k], first + k);
+      if (strayed) {
+        this.fill(this.stray, this.current);
+        this.stray.style.top = this.current * rowHeight + 'px';
+        this.stray.hidden = false;
+      }
+      var active = this.current >= 0 ? this.popup.id + '-' + this.current : '';
+      if (this.face.getAttribute('aria-activedescendant') !== active) {
+        this.face.setAttribute('aria-activedescendant', active);
+      }
+    },
+
+    // Makes `index` the current option and scrolls it into view.
+    moveTo: function (index) {
+      if (!this.count) return;
+      this.current = clamp(index, 0, this.count - 1);
+      var top = this.current * this.rowHeight;
+      var popup = this.popup;
+      if (top < popup.scrollTop) popup.scrollTop = top;
+      else if (top + this.rowHeight > popup.scrollTop + this.viewHeight) {
+        popup.scrollTop = top + this.rowHeight - this.viewHeight;
+      }
+      this.render();
+    },
+
+    rowOf: function (target) {
+      while (target && target !== this.popup) {
+        if (target.rkIndex !== undefined) return target.rkIndex;
+        target = target.parentNode;
+      }
+      return -1;
+    },
+
+    // --- the player's input -------------------------------------------------
+
+    // The mouse opens the list on the press, as a desktop list does; a
+    // finger opens it on the tap, so that a touch that pans or zooms the
+    // page opens nothing.
+    onFacePointerDown: function (event) {
+      this.faceDown = event.pointerType;
+      if (event.pointerType !== 'mouse' || event.button !== 0 || !this.usable()) return;
+      event.preventDefault();
+      this.focus();
+      this.open(false);
+      if (this.isOpen()) this.press = { x: event.clientX, y: event.clientY };
+    },
+
+    onFaceClick: function (event) {
+      var down = this.faceDown;
+      this.faceDown = null;
+      if (!this.usable()) return;
+      // A finger's tap comes with its press; a click with no press behind
+      // it is the element's click() or an assistive technology's, and opens
+      // the kind of popup the screen's pointer asks for.
+      var tapped = event.detail !== 0 && (down === 'touch' || down === 'pen');
+      if (event.detail !== 0 && !tapped) return;
+      this.focus();
+      if (this.isOpen()) this.close();
+      else this.open(tapped ? true : undefined);
+    },
+
+    // The popup never takes the focus: it stays on the face, which names
+    // the current option, and no focus change can lose a pick.
+    onPopupPointerDown: function (event) {
+      var row = this.rowOf(event.target);
+      if (row >= 0) event.preventDefault();
+      this.touch = event.pointerType === 'mouse' ? null
+        : { x: event.clientX, y: event.clientY, scrollTop: this.popup.scrollTop, moved: false };
+    },
+
+    // The mouse over an option makes it the current one, as on a desktop
+    // list; only a mouse that moved over it, not one the popup opened
+    // under nor rows scrolled under a still one.
+    onPopupPointerMove: function (event) {
+      if (event.pointerType === 'mouse') {
+        var at = this.pointer;
+        this.pointer = { x: event.clientX, y: event.clientY };
+        var moved = at ? at.x !== event.clientX || at.y !== event.clientY : event.movementX || event.movementY;
+        if (!moved) return;
+        var row = this.rowOf(event.target);
+        if (row >= 0 && row !== this.current) {
+          this.current = row;
+          this.render();
+        }
+        return;
+      }
+      var touch = this.touch;
+      if (touch && Math.abs(event.clientX - touch.x) + Math.abs(event.clientY - touch.y) > TAP_SLOP) {
+        touch.moved = true;
+      }
+    },
+
+    // Pressed on the face and let go on an option: that option, as a
+    // desktop list takes it.
+    onPopupPointerUp: function (event) {
+      var press = this.press;
+      this.press = null;
+      if (!press || event.pointerType !== 'mouse') return;
+      if (Math.abs(event.clientX - press.x) + Math.abs(event.clientY - press.y) <= 3) return;
+      var row = this.rowOf(event.target);
+      if (row >= 0) this.pick(row);
+    },
+
+    // A finger that scrolled the panel has picked nothing.
+    onPopupClick: function (event) {
+      var touch = this.touch;
+      this.touch = null;
+      if (touch && (touch.moved || Math.abs(this.popup.scrollTop - touch.scrollTop) > 1)) return;
+      var row = this.rowOf(event.target);
+      if (row >= 0) this.pick(row);
+    },
+
+    // A press outside closes the list and does nothing else; a finger
+    // closes it on the tap, so that it may still pan and zoom the page.
+    onBackdropPointerDown: function (event) {
+      if (event.pointerType !== 'mouse') return;
+      event.preventDefault();
+      this.close();
+    },
+
+    // Only a focus that went somewhere closes the list; one that went
+    // nowhere (a popup taking it in WebKit, the window losing it) leaves
+    // the list open for the pick to come.
+    onBlur: function (event) {
+      var to = event.relatedTarget;
+      if (to && to !== this.popup && !this.popup.contains(to)) this.close();
+    },
+
+    onKeyDown: function (event) {
+      if (!this.usable() || event.ctrlKey || event.metaKey || event.isComposing) return;
+      var open = this.isOpen();
+      var key = event.key;
+      var typing = key.length === 1 && event.timeStamp - this.typedAt < TYPE_PAUSE && this.typed !== '';
+      if (key === ' ' && !typing) key = 'Space';
+      // Any other key ends a type-ahead run.
+      if (key.length !== 1) this.typed = '';
+      var handled = open ? this.openKey(key, event) : this.closedKey(key, event);
+      if (handled) event.preventDefault();
+    },
+
+    closedKey: function (key, event) {
+      var chosen = this.chosen;
+      var page = Math.max(1, Math.min(this.count, DROP_ROWS) - 1);
+      var to;
+      switch (key) {
+        case 'ArrowDown':
+          if (event.altKey) { this.open(); return true; }
+          to = chosen < 0 ? 0 : chosen + 1;
+          break;
+        case 'ArrowUp':
+          if (event.altKey) return false;
+          to = chosen < 0 ? 0 : chosen - 1;
+          break;
+        case 'Home': to = 0; break;
+        case 'End': to = this.count - 1; break;
+        case 'PageDown': to = Math.max(chosen, 0) + page; break;
+        case 'PageUp': to = chosen - page; break;
+        case 'Enter':
+        case 'Space':
+        case 'F4':
+          this.open();
+          return true;
+        default:
+          if (!this.printable(key, event)) return false;
+          to = this.typeAhead(key, event, chosen);
+          if (to < 0) return true;
+      }
+      // A key that goes nowhere picks nothing, as on a closed desktop list.
+      to = clamp(to, 0, this.count - 1);
+      if (to !== chosen) this.pick(to);
+      return true;
+    },
+
+    openKey: function (key, event) {
+      var current = this.current;
+      var page = Math.max(1, Math.floor(this.viewHeight / this.rowHeight) - 1);
+      switch (key) {
+        case 'ArrowDown': if (!event.altKey) this.moveTo(current + 1); return true;
+        case 'ArrowUp':
+          if (event.altKey) this.pick(current);
+          else this.moveTo(current - 1);
+          return true;
+        case 'Home': this.moveTo(0); return true;
+        case 'End': this.moveTo(this.count - 1); return true;
+        case 'PageDown': this.moveTo(current + page); return true;
+        case 'PageUp': this.moveTo(current - page); return true;
+        case 'Enter':
+        case 'Space':
+          this.pick(current);
+          return true;
+        case 'Escape':
+        case 'F4':
+          this.close();
+          return true;
+        case 'Tab':
+          // Tab takes the option the player moved to, and goes on to the
+          // next control; over the chosen one it only closes the list.
+          if (current !== this.chosen) this.pick(current);
+          else this.close();
+          return false;
+        default:
+          if (!this.printable(key, event)) return false;
+          var to = this.typeAhead(key, event, current);
+          if (to >= 0) this.moveTo(to);
+          return true;
+      }
+    },
+
+    printable: function (key, event) {
+      return key.length === 1 && !event.altKey;
+    },
+
+    // The next entry after `from` whose text starts with the characters
+    // typed in this run; a run of one repeated character steps through the
+    // entries that start with it.
+    typeAhead: function (key, event, from) {
+      if (event.timeStamp - this.typedAt >= TYPE_PAUSE) this.typed = '';
+      this.typedAt = event.timeStamp;
+      this.typed += key.toLowerCase();
+      var typed = this.typed;
+      var found = this.findFrom(from, typed);
+      if (found < 0 && typed.split('').every(function (c) { return c === typed[0]; })) {
+        found = this.findFrom(from, typed[0]);
+      }
+      return found;
+    },
+
+    findFrom: function (from, prefix) {
+      for (var step = 1; step <= this.count; ++step) {
+        var index = (Math.max(from, -1) + step) % this.count;
+        if (this.text(index).toLowerCase().lastIndexOf(prefix, 0) === 0) return index;
+      }
+      return -1;
+    },
+  };
+
+  window.RkComboBox = {
+    // Makes `element` (given its id, its place and its font by the page) a
+    // drop-down list. options.text(index) gives an entry's text;
+    // options.onPick(index) hears each pick of the player; options.count
+    // and options.index start it; options.layer holds its popup (the body).
+    // The list answers setCount, setIndex, getIndex, getCount, refresh,
+    // setColours, setEnabled, setVisible, setTabIndex, setLabel,
+    // setLabelledBy, setDescription, isOpen, open, close and destroy.
+    attach: function (element, options) {
+      return new ComboBox(element, options);
+    },
+  };
+})();
