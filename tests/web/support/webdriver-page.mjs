@@ -256,7 +256,13 @@ class Keyboard {
 class Touchscreen {
   constructor(page) { this.page = page; }
 
+  // A driver may play touch actions as a mouse (WebKitGTK's does); the page
+  // would then take a mouse's clicks for the tap, so that is an error here.
   async tap(x, y) {
+    await this.page.evaluate(() => {
+      window.rkTapPointers = [];
+      window.addEventListener('pointerdown', (e) => window.rkTapPointers.push(e.pointerType), { capture: true, once: true });
+    });
     await this.page.session.performActions([{
       type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' },
       actions: [
@@ -265,5 +271,9 @@ class Touchscreen {
         { type: 'pointerUp', button: 0 },
       ],
     }]);
+    const pointers = await this.page.evaluate(() => window.rkTapPointers);
+    if (pointers.length && pointers[0] !== 'touch') {
+      throw new Error(`the browser took a touch action as a ${pointers[0]} pointer, not a touch`);
+    }
   }
 }
