@@ -83,6 +83,12 @@ export async function launchWebKit() {
     await stop(xvfb.process);
     throw error;
   }
+  // A runner that dies without its after hooks leaves neither behind.
+  const leftovers = () => {
+    driver.kill();
+    xvfb.process.kill();
+  };
+  process.once('exit', leftovers);
   const binary = miniBrowserPath();
   let version = '';
   return {
@@ -99,6 +105,7 @@ export async function launchWebKit() {
       return `WebKitGTK/${version}`;
     },
     async close() {
+      process.off('exit', leftovers);
       await stop(driver);
       await stop(xvfb.process);
     },

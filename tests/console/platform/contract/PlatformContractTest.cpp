@@ -160,9 +160,13 @@ TEST_P(PlatformContract, DescriptionIsWhatAScreenReaderFindsAfterTheValue) {
     EXPECT_EQ(control->Description(), Text{});
     control->SetDescription(FromUtf8("内部構造"));
     EXPECT_EQ(control->Description(), FromUtf8("内部構造"));
-    if (heard) EXPECT_EQ(player().SpokenDescription(*control), FromUtf8("内部構造"));
+    if (heard) {
+      EXPECT_EQ(player().SpokenDescription(*control), FromUtf8("内部構造"));
+    }
     control->SetDescription({});
-    if (heard) EXPECT_EQ(player().SpokenDescription(*control), Text{});
+    if (heard) {
+      EXPECT_EQ(player().SpokenDescription(*control), Text{});
+    }
   }
   if (!heard) GTEST_SKIP() << "descriptions set and read back; what a screen reader finds cannot be read here";
 }
