@@ -71,7 +71,7 @@ export class Player {
         if (y > Math.min(v.bottom, window.innerHeight)) return { wheel: r.height, over: v };
         return { x: r.left + r.width / 2, y };
       });
-      assert.notEqual(place, 'nowhere',
+      assert.ok(place !== 'nowhere',
         `entry ${index} of the open list ${id} is nowhere on the page for the mouse: the browser draws that list itself`);
       if (place.wheel === undefined) {
         await this.page.mouse.click(place.x, place.y);
