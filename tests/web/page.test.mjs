@@ -1,13 +1,13 @@
 // The page as a player meets it in each engine: the data file from the
 // page's folder, its messages, hostile names, what the page asks of the
-// network and keeps, the layout on a tablet's screen and a double tap; and
-// in Chromium alone, a roster dropped onto the page, which only the DevTools
-// protocol can drag there.
+// network and keeps, the layout on a tablet's screen, a double tap and the
+// end; and in Chromium alone, a roster dropped onto the page, which only the
+// DevTools protocol can drag there.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe, test } from 'node:test';
+import { after, before, test } from 'node:test';
 import { inEachEngine, launchBrowser, openPage } from './support/browser.mjs';
 import { webBuild } from './support/build.mjs';
 import { Player } from './support/player.mjs';
@@ -162,7 +162,10 @@ function pageTests(engine) {
     }, { width: 1024, height: 768, hasTouch: true, isMobile: true });
   });
 
-  test(`"終了" closes a tab its script opened, and leaves any other tab saying the program has ended, in ${engine.title}`, async () => {
+  // Puppeteer reports a page's console and the tabs it opens, in Chromium
+  // and in Firefox; WebKitGTK's WebDriver reports neither.
+  test(`"終了" closes a tab its script opened, and leaves any other tab saying the program has ended, in ${engine.title}`,
+    { skip: engine.name === 'webkit' && "WebKitGTK's WebDriver reports no console messages and no tabs a page opens" }, async () => {
     await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
       const logged = [];
       page.on('console', (message) => logged.push(message.text()));
@@ -186,39 +189,36 @@ function pageTests(engine) {
     });
   });
 
-  // Only the DevTools protocol drags a file onto a page.
-  if (engine.name === 'chromium') {
-    describe('in Chromium alone, through the DevTools protocol', () => {
-      test('a roster dropped on the page starts it afresh on that file, in Chromium', async () => {
-        const folder = mkdtempSync(join(tmpdir(), 'rk-drop-'));
-        const dropped = join(folder, 'KOVA.txt');
-        writeFileSync(dropped, plainLine('DR-1', 'Dropped') + '"bad"\r\n');
-        try {
-          await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
-            const player = new Player(page, engine);
-            await player.pick('cboCode', 1);
-            await player.click('cmdSelect');
-            const requestsBefore = site.requests.length;
-            const data = { items: [], files: [dropped], dragOperationsMask: 1 };
-            const session = await page.createCDPSession();
-            for (const type of ['dragEnter', 'dragOver', 'drop']) {
-              await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
-            }
-            await page.waitForFunction(() => document.getElementById('rk-message')?.open);
-            const message = await openMessage(page);
-            assert.match(message.text, /2 行目：/, "the dropped file's bad line is reported");
-            await player.closeMessages();
-            assert.deepEqual((await controlState(page, 'cboCode')).entries, ['DR-1']);
-            assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'the first sheet is gone');
-            assert.equal((await controlState(page, 'cboCode')).disabled, false);
-            assert.equal(site.requests.length, requestsBefore, 'the dropped file is not sent anywhere');
-          });
-        } finally {
-          rmSync(folder, { recursive: true, force: true });
+  // Dragging a file onto a page is Chromium's DevTools protocol's alone.
+  test(`a roster dropped on the page starts it afresh on that file, in ${engine.title}`,
+    { skip: engine.name !== 'chromium' && 'only the DevTools protocol drags a file onto a page' }, async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'rk-drop-'));
+    const dropped = join(folder, 'KOVA.txt');
+    writeFileSync(dropped, plainLine('DR-1', 'Dropped') + '"bad"\r\n');
+    try {
+      await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+        const player = new Player(page, engine);
+        await player.pick('cboCode', 1);
+        await player.click('cmdSelect');
+        const requestsBefore = site.requests.length;
+        const data = { items: [], files: [dropped], dragOperationsMask: 1 };
+        const session = await page.createCDPSession();
+        for (const type of ['dragEnter', 'dragOver', 'drop']) {
+          await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
         }
+        await page.waitForFunction(() => document.getElementById('rk-message')?.open);
+        const message = await openMessage(page);
+        assert.match(message.text, /2 行目：/, "the dropped file's bad line is reported");
+        await player.closeMessages();
+        assert.deepEqual((await controlState(page, 'cboCode')).entries, ['DR-1']);
+        assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'the first sheet is gone');
+        assert.equal((await controlState(page, 'cboCode')).disabled, false);
+        assert.equal(site.requests.length, requestsBefore, 'the dropped file is not sent anywhere');
       });
-    });
-  }
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
 }
 
 inEachEngine(pageTests);

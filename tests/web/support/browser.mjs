@@ -81,18 +81,15 @@ export function launchBrowser(engine = engineList.chromium) {
   return engine.launch();
 }
 
-// A tab of the viewport's size, as a player's tab that has shown a page
-// before: a page may close a tab whose history holds it alone (Firefox
-// does, on "終了"), and the tests play the page as it stays open.
+// A tab of the viewport's size; a touch screen, when asked, is there before
+// the page loads, since an engine may have to reload a page to add one.
 export async function openTab(browser, { width = 1024, height = 768, hasTouch = false, isMobile = false } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height, hasTouch, isMobile });
-  await page.goto('about:blank');
   return page;
 }
 
-// A page that has loaded `url` and whose program has started; a touch
-// screen, when asked, is there from the start.
+// A page that has loaded `url` and whose program has started.
 export async function openPage(browser, url, options) {
   const page = await openTab(browser, options);
   await page.goto(url);
