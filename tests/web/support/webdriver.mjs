@@ -20,8 +20,8 @@ export class WebDriverSession {
   }
 
   // New Session on the driver at `server` (its base URL).
-  static async start(server, alwaysMatch) {
-    const { sessionId, capabilities } = await send(server, 'POST', '/session', { capabilities: { alwaysMatch } });
+  static async start(server, alwaysMatch, { timeout } = {}) {
+    const { sessionId, capabilities } = await send(server, 'POST', '/session', { capabilities: { alwaysMatch } }, timeout);
     return new WebDriverSession(server, sessionId, capabilities);
   }
 
@@ -50,9 +50,10 @@ export class WebDriverSession {
   end() { return send(this.server, 'DELETE', `/session/${this.id}`); }
 }
 
-async function send(server, method, path, body) {
+async function send(server, method, path, body, timeout) {
   const response = await fetch(server + path, {
     method,
+    signal: timeout ? AbortSignal.timeout(timeout) : undefined,
     headers: body === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
     body: body === undefined ? undefined : JSON.stringify(body),
   });

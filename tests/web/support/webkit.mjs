@@ -25,7 +25,10 @@ function startXvfb() {
       { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     let said = '';
     xvfb.on('error', reject);
-    xvfb.on('exit', (code) => reject(new Error(`Xvfb ended (${code}) before it named its display`)));
+    xvfb.on('exit', (code, signal) => {
+      xvfb.ended = `Xvfb ended (${code ?? signal})`;
+      reject(new Error(`${xvfb.ended} before it named its display`));
+    });
     xvfb.stdio[3].on('data', (data) => {
       said += data;
       if (said.includes('\n')) resolve({ process: xvfb, display: `:${said.trim()}` });
@@ -92,9 +95,14 @@ export async function launchWebKit() {
   const binary = miniBrowserPath();
   let version = '';
   return {
+    // A MiniBrowser that cannot open its screen leaves the driver waiting:
+    // a page that does not come in time is an error that says where it was
+    // to be drawn.
     async newPage() {
       const session = await WebDriverSession.start(server, {
         'webkitgtk:browserOptions': { binary, args: ['--automation'] },
+      }, { timeout: 30000 }).catch((error) => {
+        throw new Error(`no MiniBrowser window on ${xvfb.display} (${xvfb.process.ended || 'Xvfb running'}): ${error.message}`);
       });
       version = session.capabilities.browserVersion;
       await session.setTimeouts({ script: 300000 });
