@@ -9,7 +9,7 @@ import { join } from 'node:path';
 import { after, before } from 'node:test';
 import { PNG } from 'pngjs';
 import puppeteer from 'puppeteer-core';
-import { launchBrowser } from './browser.mjs';
+import { engineList, launchBrowser } from './browser.mjs';
 import { sourceDir } from './build.mjs';
 import { serveFolder } from './server.mjs';
 
@@ -32,7 +32,7 @@ function launch() {
       browser: 'firefox', executablePath: process.env.RK_FIREFOX || '/usr/bin/firefox-esr', headless: true,
     });
   }
-  return launchBrowser({ scrollBars: true });
+  return launchBrowser(engineList.chromium, { scrollBars: true });
 }
 
 // One browser and the page's server for all the tests of a file;

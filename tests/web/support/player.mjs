@@ -1,13 +1,17 @@
-// A player's real input on the page, through the DevTools protocol: mouse
-// clicks and key presses as Chromium takes them from a person, and what the
-// accessibility tree tells a screen reader.
+// A player's real input on the page, in any of the engines: mouse clicks,
+// taps and key presses as the browser takes them from a person (through the
+// DevTools protocol, WebDriver BiDi or WebDriver's actions), and what the
+// engine's accessibility tells a screen reader, as far as it tells the runner.
+import assert from 'node:assert/strict';
+import { engineList } from './browser.mjs';
 
 // An object name, or a selector of its own (starting with "[").
 const byId = (id) => (id.startsWith('[') ? id : `[id="${id.replace(/"/g, '\\"')}"]`);
 
 export class Player {
-  constructor(page) {
+  constructor(page, engine = engineList.chromium) {
     this.page = page;
+    this.engine = engine;
     this.seen = [];
     this.announced = [];
   }
@@ -20,7 +24,7 @@ export class Player {
 
   // A click where the player sees the element; nothing when it is hidden.
   async clickOn(element, options = {}) {
-    const box = await element.boxModel().catch(() => null);
+    const box = await element.boundingBox().catch(() => null);
     if (!box) return false;
     await element.click(options);
     return true;
@@ -40,6 +44,44 @@ export class Player {
     for (let i = 0; i < Math.abs(steps); ++i) await this.page.keyboard.press(steps > 0 ? 'ArrowDown' : 'ArrowUp');
     await this.page.keyboard.press('Enter');
     await this.listen();
+  }
+
+  // Opens the list with the mouse and clicks the entry where the open list
+  // shows it: a list drawn on the page (ARIA's select-only combobox names it
+  // by aria-controls) or the list's own options. The wheel over the open
+  // list brings an entry below its fold into sight, as a player scrolls.
+  async pickWithMouse(id, index) {
+    const list = await this.element(id);
+    if (!(await this.clickOn(list))) return;
+    const entry = await list.evaluateHandle((e, i) => {
+      const open = document.getElementById(e.getAttribute('aria-controls') || '') || e;
+      return open.querySelectorAll('[role="option"], option')[i] || null;
+    }, index);
+    const option = entry.asElement();
+    if (!option) throw new Error(`${id} has no entry ${index}`);
+    for (let turns = 0; turns < 40; ++turns) {
+      const place = await option.evaluate((o) => {
+        const r = o.getBoundingClientRect();
+        if (o.getClientRects().length === 0 || r.width === 0 || r.height === 0) return 'nowhere';
+        let view = o.parentElement;
+        while (view && view.scrollHeight <= view.clientHeight) view = view.parentElement;
+        const v = view ? view.getBoundingClientRect() : { top: 0, bottom: window.innerHeight, left: 0, right: window.innerWidth };
+        const y = r.top + r.height / 2;
+        if (y < Math.max(v.top, 0)) return { wheel: -r.height, over: v };
+        if (y > Math.min(v.bottom, window.innerHeight)) return { wheel: r.height, over: v };
+        return { x: r.left + r.width / 2, y };
+      });
+      assert.ok(place !== 'nowhere',
+        `entry ${index} of the open list ${id} is nowhere on the page for the mouse: the browser draws that list itself`);
+      if (place.wheel === undefined) {
+        await this.page.mouse.click(place.x, place.y);
+        await this.listen();
+        return;
+      }
+      await this.page.mouse.move((place.over.left + place.over.right) / 2, (place.over.top + place.over.bottom) / 2);
+      await this.page.mouse.wheel({ deltaY: place.wheel });
+    }
+    throw new Error(`the wheel did not bring entry ${index} of ${id} into sight`);
   }
 
   async doubleClick(id, index) {
@@ -76,17 +118,47 @@ export class Player {
     await this.listen();
   }
 
+  // Chromium's accessibility node of the element.
   async node(id) {
     const element = await this.element(id);
     return this.page.accessibility.snapshot({ root: element, interestingOnly: false });
   }
 
   async spokenName(id) {
-    const node = await this.node(id);
-    return node ? node.name || '' : '';
+    switch (this.engine.names) {
+      case 'tree': {
+        const node = await this.node(id);
+        return node ? node.name || '' : '';
+      }
+      case 'label': return this.page.session.computedLabel((await this.element(id)).id);
+      case 'search': return this.nameFoundBy(await this.element(id));
+      default: throw new Error(`${this.engine.title} tells the runner no accessible names`);
+    }
+  }
+
+  // Firefox finds elements by their accessible name but does not say one:
+  // the name is whichever text of the page finds this element.
+  async nameFoundBy(element) {
+    const texts = await this.page.evaluate(() => {
+      const found = new Set();
+      for (const e of document.querySelectorAll('*')) {
+        for (const text of [e.getAttribute('aria-label'), e.getAttribute('title'),
+          Array.from(e.childNodes).every((n) => n.nodeType === Node.TEXT_NODE) ? e.textContent : null]) {
+          if (text && text.trim()) found.add(text.trim().replace(/\s+/g, ' '));
+        }
+      }
+      return [...found];
+    });
+    for (const text of texts) {
+      for (const named of await this.page.$$(`::-p-aria([name=${JSON.stringify(text)}])`)) {
+        if (await this.page.evaluate((a, b) => a === b, named, element)) return text;
+      }
+    }
+    return '';
   }
 
   async spokenDescription(id) {
+    if (!this.engine.descriptions) throw new Error(`${this.engine.title} tells the runner no descriptions`);
     const node = await this.node(id);
     return node ? node.description || '' : '';
   }
@@ -94,6 +166,7 @@ export class Player {
   // What the window's live region said for the last action, if it spoke,
   // as Chromium's accessibility tree gives it to a screen reader.
   async listen() {
+    if (!this.engine.announcements) return;
     const region = await this.page.$('#rk-announcer');
     if (!region) return;
     const spoke = await region.evaluate((e) => {

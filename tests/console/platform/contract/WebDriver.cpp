@@ -1,6 +1,6 @@
 // The player's hands on the web page: each action is sent to the test's
 // runner outside the browser, which plays it with real mouse and keyboard
-// input through the DevTools protocol while the test waits.
+// input in the engine it drives while the test waits.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -62,8 +62,11 @@ class WebDriver final : public PlayerDriver {
   }
   Text SpokenName(Control& control) override { return FromUtf8(Ask("name", control)); }
   Text SpokenDescription(Control& control) override { return FromUtf8(Ask("description", control)); }
-  // Chromium's accessibility tree is always there for the runner to read.
-  bool ScreenReaderListens() override { return true; }
+  // What the engine's accessibility lets the runner read: Chromium gives it
+  // all, another engine its accessible names alone.
+  bool ReadsSpokenNames() override { return Hears("names"); }
+  bool ReadsSpokenDescriptions() override { return Hears("descriptions"); }
+  bool ScreenReaderListens() override { return Hears("announcements"); }
   std::vector<Text> Announced() override {
     for (Text& text : Records("{\"op\":\"announced\"}")) announced_.push_back(std::move(text));
     return announced_;
@@ -76,6 +79,15 @@ class WebDriver final : public PlayerDriver {
   }
 
  private:
+  bool Hears(const std::string& what) {
+    if (hears_.empty()) {
+      char* answer = rk_test_input("{\"op\":\"hears\"}");
+      hears_ = " " + std::string(answer) + " ";
+      std::free(answer);
+    }
+    return hears_.find(" " + what + " ") != std::string::npos;
+  }
+
   // The runner's answer as texts, each ended by U+001E, which none holds.
   static std::vector<Text> Records(const char* request) {
     char* answer = rk_test_input(request);
@@ -92,6 +104,7 @@ class WebDriver final : public PlayerDriver {
   web::WebPlatform platform_;
   std::vector<Text> seen_;
   std::vector<Text> announced_;
+  std::string hears_;  // the runner's answer, between blanks
 };
 
 }  // namespace

@@ -1,0 +1,72 @@
+// A small W3C WebDriver client over fetch: one session is one browser
+// window. Only the commands the page's tests need, each named as the
+// WebDriver standard names it.
+
+// The key of an element reference in WebDriver's JSON.
+export const elementKey = 'element-6066-11e4-a52e-4f735466cecf';
+
+export class WebDriverError extends Error {
+  constructor(command, error, message) {
+    super(`${command}: ${error}: ${message}`);
+    this.error = error;
+  }
+}
+
+export class WebDriverSession {
+  constructor(server, id, capabilities) {
+    this.server = server;
+    this.id = id;
+    this.capabilities = capabilities;
+  }
+
+  // New Session on the driver at `server` (its base URL).
+  static async start(server, alwaysMatch, { timeout } = {}) {
+    const { sessionId, capabilities } = await send(server, 'POST', '/session', { capabilities: { alwaysMatch } }, timeout);
+    return new WebDriverSession(server, sessionId, capabilities);
+  }
+
+  command(method, path, body) {
+    return send(this.server, method, `/session/${this.id}${path}`, body);
+  }
+
+  navigateTo(url) { return this.command('POST', '/url', { url }); }
+  setTimeouts(timeouts) { return this.command('POST', '/timeouts', timeouts); }
+  executeScript(script, args = []) { return this.command('POST', '/execute/sync', { script, args }); }
+  executeAsyncScript(script, args = []) { return this.command('POST', '/execute/async', { script, args }); }
+  windowRect() { return this.command('GET', '/window/rect'); }
+  setWindowRect(rect) { return this.command('POST', '/window/rect', rect); }
+  takeScreenshot() { return this.command('GET', '/screenshot'); }
+  performActions(actions) { return this.command('POST', '/actions', { actions }); }
+  releaseActions() { return this.command('DELETE', '/actions'); }
+  computedLabel(element) { return this.command('GET', `/element/${element}/computedlabel`); }
+  computedRole(element) { return this.command('GET', `/element/${element}/computedrole`); }
+
+  // Find Element(s) by a CSS selector: element ids, none when nothing matches.
+  async findElements(selector) {
+    const found = await this.command('POST', '/elements', { using: 'css selector', value: selector });
+    return found.map((reference) => reference[elementKey]);
+  }
+
+  end() { return send(this.server, 'DELETE', `/session/${this.id}`); }
+}
+
+async function send(server, method, path, body, timeout) {
+  const response = await fetch(server + path, {
+    method,
+    signal: timeout ? AbortSignal.timeout(timeout) : undefined,
+    headers: body === undefined ? {} : { 'Content-Type': 'application/json; charset=utf-8' },
+    body: body === undefined ? undefined : JSON.stringify(body),
+  });
+  const text = await response.text();
+  let reply;
+  try {
+    reply = JSON.parse(text);
+  } catch {
+    throw new WebDriverError(`${method} ${path}`, `HTTP ${response.status}`, text.slice(0, 200));
+  }
+  const value = reply.value === undefined ? reply : reply.value;
+  if (!response.ok || (value && typeof value === 'object' && typeof value.error === 'string')) {
+    throw new WebDriverError(`${method} ${path}`, value?.error || `HTTP ${response.status}`, value?.message || text.slice(0, 200));
+  }
+  return value;
+}
