@@ -59,15 +59,18 @@ function launchFirefox() {
   });
 }
 
-// What each engine lets the runner read of what a screen reader hears:
-// Chromium its whole accessibility tree (names, descriptions, the live
-// region); WebKit's WebDriver the accessible name it computes; Firefox's
-// WebDriver BiDi finds elements by their accessible name. No engine but
-// Chromium tells the runner a description or what a live region said.
+// What each engine lets the runner read of what a screen reader hears, and
+// where the tests read it. Chromium gives its whole accessibility tree
+// ("tree": names, descriptions, the live region). WebKit's WebDriver gives
+// the accessible name it computes ("label"); Firefox's WebDriver BiDi finds
+// elements by their accessible name ("search"). Neither tells a description
+// or what a live region said: there the tests read what the tree computes
+// those from, the element's aria-description ("attribute") and the live
+// region's text ("text").
 export const engineList = {
-  chromium: { name: 'chromium', title: 'Chromium', launch: launchChromium, names: 'tree', descriptions: true, announcements: true },
-  firefox: { name: 'firefox', title: 'Firefox', launch: launchFirefox, names: 'search', descriptions: false, announcements: false },
-  webkit: { name: 'webkit', title: 'WebKitGTK', launch: launchWebKit, names: 'label', descriptions: false, announcements: false },
+  chromium: { name: 'chromium', title: 'Chromium', launch: launchChromium, names: 'tree', descriptions: 'tree', announcements: 'tree' },
+  firefox: { name: 'firefox', title: 'Firefox', launch: launchFirefox, names: 'search', descriptions: 'attribute', announcements: 'text' },
+  webkit: { name: 'webkit', title: 'WebKitGTK', launch: launchWebKit, names: 'label', descriptions: 'attribute', announcements: 'text' },
 };
 
 export const engines = (process.env.RK_ENGINES || 'chromium,firefox,webkit').split(',')
