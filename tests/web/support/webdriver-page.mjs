@@ -239,6 +239,7 @@ class Mouse {
   constructor(page) {
     this.page = page;
     this.at = { x: 0, y: 0 };
+    this.turns = 0;
   }
 
   #pointer(actions) {
@@ -274,9 +275,12 @@ class Mouse {
     await this.#pointer(actions);
   }
 
+  // Each turn of the wheel from an input source of its own: WebKitGTK's
+  // driver takes a source's deltas as running totals, so a second turn of
+  // the same size on one source would scroll nothing.
   async wheel({ deltaX = 0, deltaY = 0 } = {}) {
     await this.page.session.performActions([{
-      type: 'wheel', id: 'wheel',
+      type: 'wheel', id: `wheel-${++this.turns}`,
       actions: [{ type: 'scroll', duration: 0, deltaX: Math.round(deltaX), deltaY: Math.round(deltaY), ...viewportPoint(this.at.x, this.at.y) }],
     }]);
   }
