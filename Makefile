@@ -54,14 +54,17 @@ serve: web
 	@echo "Open http://127.0.0.1:$(WEB_PORT)/ in a browser; Ctrl+C stops."
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB_BUILD)/site $(WEB_PORT)
 
-# The core's tests under node, then the page in headless Chromium. The
-# page's npm packages are installed only when their lock file changed since
-# the last install, so a run after one complete run needs no network.
+# The core's tests under node, then the page in each browser engine of
+# RK_ENGINES, one engine after another within each test file. The page's
+# npm packages are installed only when their lock file changed since the
+# last install, so a run after one complete run needs no network.
+RK_ENGINES ?= chromium,firefox,webkit
+
 web-test: web
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	cd $(WEB_BUILD) && ctest --output-on-failure
 	scripts/web-test-packages.sh
-	cd tests/web && RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
+	cd tests/web && RK_ENGINES=$(RK_ENGINES) RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
 
 # make web-bench: the page in headless Chromium, timed as a player meets it:
 # page ready, "選択" on every roster mech, and the largest sheet; each goal's

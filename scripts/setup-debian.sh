@@ -11,7 +11,9 @@ packages=(
   xvfb xauth
   dpkg-dev file lintian man-db appstream
   clang-14 libclang-rt-14-dev
-  emscripten chromium python3
+  emscripten python3
+  # the web page's test engines; webkit2gtk-driver brings WebKitGTK's MiniBrowser, drawn on Xvfb
+  chromium firefox-esr webkit2gtk-driver
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin xdotool
 )
 

@@ -7,7 +7,7 @@
 //   node bench/web/combobox-bench.mjs [rounds]     (from the source's top,
 //                                                   after npm ci in tests/web)
 import { cpus, loadavg } from 'node:os';
-import { launchBrowser } from '../../tests/web/support/browser.mjs';
+import { engineList, launchBrowser } from '../../tests/web/support/browser.mjs';
 import { serveComboBoxPage } from '../../tests/web/support/combobox.mjs';
 import { Verdicts, median, ms, worst } from './figures.mjs';
 
@@ -147,7 +147,7 @@ const verdicts = new Verdicts();
 const loadAverage = () => loadavg().map((value) => value.toFixed(1)).join(' ');
 console.log(`Headless Chromium on ${cpus().length} logical CPUs, load average ${loadAverage()}; ${rounds} rounds`);
 const site = await serveComboBoxPage();
-const browser = await launchBrowser({ scrollBars: true });
+const browser = await launchBrowser(engineList.chromium, { scrollBars: true });
 try {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 768 });

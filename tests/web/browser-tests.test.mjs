@@ -1,11 +1,11 @@
-// In headless Chromium: the window platform's contract table, built with the
-// page's DOM layer, and the data file's decoding cases on Chromium's own
-// decoder. Each player action the table takes is played here with real input
-// while the test on the page waits for it.
+// In each engine: the window platform's contract table, built with the
+// page's DOM layer, and the data file's decoding cases on the engine's own
+// decoder. Each player action the table takes is played here with real
+// input while the test on the page waits for it.
 import assert from 'node:assert/strict';
-import { test } from 'node:test';
+import { after, before, test } from 'node:test';
 import { join } from 'node:path';
-import { launchBrowser } from './support/browser.mjs';
+import { inEachEngine, launchBrowser, openTab } from './support/browser.mjs';
 import { Player } from './support/player.mjs';
 import { serveFolder } from './support/server.mjs';
 import { webBuild } from './support/build.mjs';
@@ -21,49 +21,67 @@ function contractRows(output, mark) {
   return byDriver;
 }
 
-test('the contract table and the decoding cases pass on the page', { timeout: 240000 }, async () => {
-  const site = await serveFolder(join(webBuild, 'site-tests'));
-  const browser = await launchBrowser();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1024, height: 768 });
-    const player = new Player(page);
-    await page.exposeFunction('rkDriveInput', async (json) => {
-      const request = JSON.parse(json);
-      await player.onScreen();
-      switch (request.op) {
-        case 'pick': await player.pick(request.id, request.index); return '';
-        case 'doubleClick': await player.doubleClick(request.id, request.index); return '';
-        case 'pressReturn': await player.pressReturn(request.id, request.index); return '';
-        case 'description': return player.spokenDescription(request.id);
-        case 'announced': return player.announced.splice(0).map((text) => text + '\u001e').join('');
-        case 'click': await player.click(request.id); return '';
-        case 'type': await player.type(request.id, request.keys); return '';
-        case 'name': return player.spokenName(request.id);
-        case 'messages': {
-          const before = player.seen.length;
-          const seen = await player.closeMessages();
-          return seen.slice(before).map((text) => text + '\u001e').join('');
-        }
-        default: throw new Error(`unknown request ${json}`);
-      }
-    });
+const records = (texts) => texts.map((text) => text + '\u001e').join('');
+
+// The runner's answer to one request of the page.
+async function answer(player, request) {
+  await player.onScreen();
+  switch (request.op) {
+    case 'pick': await player.pick(request.id, request.index); return '';
+    case 'doubleClick': await player.doubleClick(request.id, request.index); return '';
+    case 'pressReturn': await player.pressReturn(request.id, request.index); return '';
+    case 'description': return player.spokenDescription(request.id);
+    case 'announced': return records(player.announced.splice(0));
+    case 'click': await player.click(request.id); return '';
+    case 'type': await player.type(request.id, request.keys); return '';
+    case 'name': return player.spokenName(request.id);
+    case 'messages': {
+      const before = player.seen.length;
+      const seen = await player.closeMessages();
+      return records(seen.slice(before));
+    }
+    default: throw new Error(`unknown request ${JSON.stringify(request)}`);
+  }
+}
+
+inEachEngine((engine) => {
+  let site;
+  let browser;
+  before(async () => {
+    site = await serveFolder(join(webBuild, 'site-tests'));
+    browser = await launchBrowser(engine);
+    console.log(`${engine.title}: ${await browser.version()}`);
+  });
+  after(async () => {
+    await browser?.close();
+    await site?.close();
+  });
+
+  test(`the contract table and the decoding cases pass on the page in ${engine.title}`, { timeout: 300000 }, async () => {
+    const page = await openTab(browser, { width: 1024, height: 768 });
+    const player = new Player(page, engine);
     await page.goto(site.url);
-    await page.waitForFunction(() => window.rkTestResult !== undefined, { timeout: 200000 });
+    // The page's requests, one at a time, until its tests have ended.
+    for (const end = Date.now() + 280000; Date.now() < end;) {
+      const json = await page.evaluate(() => window.rkNextRequest(1000));
+      if (json === null) break;
+      if (json === undefined) continue;
+      await page.evaluate((text) => window.rkAnswer(text), String(await answer(player, JSON.parse(json))));
+    }
     const output = await page.evaluate(() => window.rkTestOutput.join('\n'));
     console.log(output);
-    assert.equal(await page.evaluate(() => window.rkTestResult), 0, 'a test failed on the page');
+    assert.equal(await page.evaluate(() => window.rkTestResult), 0, `a test failed on the page in ${engine.title}`);
     assert.match(output, /\[  PASSED  \] \d+ tests?\./);
     // The contract table ran on the page's DOM, and every row of it passed
     // there: as many Web rows as the Memory rows beside them, none skipped.
     const started = contractRows(output, ' RUN      ');
     const passed = contractRows(output, '       OK ');
+    const skipped = contractRows(output, '  SKIPPED ');
     assert.ok(started.Web > 0, 'the contract table ran no Web rows');
+    assert.deepEqual(skipped, {}, 'no row of the contract table skipped');
     assert.equal(passed.Web, started.Web, 'every Web row that started passed');
     assert.equal(started.Web, started.Memory, 'as many Web rows as Memory rows');
     assert.equal(passed.Memory, started.Memory, 'every Memory row that started passed');
-  } finally {
-    await browser.close();
-    await site.close();
-  }
+    await page.close();
+  });
 });

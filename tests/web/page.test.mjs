@@ -1,12 +1,15 @@
-// The page as a player meets it in headless Chromium: the data file from the
-// page's folder or dropped onto it, its messages, hostile names, what the
-// page asks of the network and keeps, and the layout on a tablet's screen.
+// The page as a player meets it in each engine: the data file from the
+// page's folder, its messages, hostile names, what the page asks of the
+// network and keeps, the layout on a tablet's screen, and the end; a double
+// tap where the engine takes touch input as touch (not WebKitGTK); and in
+// Chromium alone, a roster dropped onto the page, which only the DevTools
+// protocol can drag there.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { launchBrowser, openPage } from './support/browser.mjs';
+import { inEachEngine, launchBrowser, openPage, popupOf, tabClosed } from './support/browser.mjs';
 import { webBuild } from './support/build.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
@@ -16,195 +19,218 @@ import { serveFolder } from './support/server.mjs';
 const title = 'Stompfield Rivetkeeper Ver.1.04';
 const siteFolder = join(webBuild, 'site');
 
-let browser;
-before(async () => { browser = await launchBrowser(); });
-after(async () => { await browser?.close(); });
-
-// A page on its own server, serving `replace` in place of the site's files.
-async function withPage(replace, run, options) {
-  const site = await serveFolder(siteFolder, replace);
-  const page = await openPage(browser, site.url, options);
-  try {
-    await run(page, site);
-  } finally {
-    await page.close();
-    await site.close();
-  }
-}
-
-async function openMessage(page) {
-  return page.evaluate(() => {
-    const dialog = document.getElementById('rk-message');
-    if (!dialog || !dialog.open) return null;
-    return {
-      title: document.getElementById('rk-message-title').textContent,
-      text: document.getElementById('rk-message-text').textContent,
-      modal: dialog.matches(':modal'),
-    };
+// The tests in one engine, with one browser for all of them.
+function pageTests(engine) {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser(engine);
+    console.log(`${engine.title}: ${await browser.version()}`);
   });
-}
+  after(async () => { await browser?.close(); });
 
-test('without KOVA.txt the stop message comes in a modal box, then the lists stay empty', async () => {
-  await withPage({ 'KOVA.txt': null }, async (page) => {
-    const player = new Player(page);
-    assert.deepEqual(await openMessage(page), { title, text: 'メックデータファイルが存在しません。', modal: true });
-    // While the box is up, the window behind it takes no clicks.
-    await page.mouse.click(5, 5);
-    assert.notEqual(await openMessage(page), null);
-    await player.closeMessages();
-    assert.equal(await openMessage(page), null);
-    assert.deepEqual((await controlState(page, 'cboCode')).entries, []);
-    assert.deepEqual((await controlState(page, 'cboName')).entries, []);
-    await player.click('cmdSelect');
-    assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'no mech, no sheet');
-  });
-});
-
-test('bad lines are listed in one message and the good mechs load', async () => {
-  const roster = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2), Buffer.from('"short,line"\r\n')]);
-  await withPage({ 'KOVA.txt': roster }, async (page) => {
-    const message = await openMessage(page);
-    assert.equal(message.title, title);
-    assert.match(message.text, /^メックデータファイルに読み込めない行があります。/);
-    assert.match(message.text, /2 行目：/);
-    await new Player(page).closeMessages();
-    assert.deepEqual((await controlState(page, 'cboName')).entries, ['ボルテン']);
-  });
-});
-
-test('names from the file are shown as text, never run as markup', async () => {
-  const hostile = '<img src=x onerror="window.ran=1">';
-  const roster = plainLine('<b>B</b>', hostile) + plainLine('A&amp;', '"><script>window.ran=2</script>');
-  await withPage({ 'KOVA.txt': Buffer.from(roster) }, async (page) => {
-    assert.deepEqual((await controlState(page, 'cboName')).entries, [hostile, '"><script>window.ran=2</script>']);
-    assert.deepEqual((await controlState(page, 'cboCode')).entries, ['<b>B</b>', 'A&amp;']);
-    await new Player(page).click('cmdSelect');
-    assert.equal(await page.evaluate(() => document.querySelectorAll('#frmMData img, #frmMData script, #frmMData b').length), 0);
-    assert.equal(await page.evaluate(() => window.ran), undefined);
-  });
-});
-
-test('a roster dropped on the page starts it afresh on that file', async () => {
-  const folder = mkdtempSync(join(tmpdir(), 'rk-drop-'));
-  const dropped = join(folder, 'KOVA.txt');
-  writeFileSync(dropped, plainLine('DR-1', 'Dropped') + '"bad"\r\n');
-  try {
-    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
-      const player = new Player(page);
-      await player.pick('cboCode', 1);
-      await player.click('cmdSelect');
-      const requestsBefore = site.requests.length;
-      const data = { items: [], files: [dropped], dragOperationsMask: 1 };
-      const session = await page.createCDPSession();
-      for (const type of ['dragEnter', 'dragOver', 'drop']) {
-        await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
-      }
-      await page.waitForFunction(() => document.getElementById('rk-message')?.open);
-      const message = await openMessage(page);
-      assert.match(message.text, /2 行目：/, "the dropped file's bad line is reported");
-      await player.closeMessages();
-      assert.deepEqual((await controlState(page, 'cboCode')).entries, ['DR-1']);
-      assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'the first sheet is gone');
-      assert.equal((await controlState(page, 'cboCode')).disabled, false);
-      assert.equal(site.requests.length, requestsBefore, 'the dropped file is not sent anywhere');
-    });
-  } finally {
-    rmSync(folder, { recursive: true, force: true });
-  }
-});
-
-test('the page asks only its own files, keeps nothing, and runs no inline or foreign script', async () => {
-  await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
-    const player = new Player(page);
-    await player.click('cmdSelect');
-    await player.pick('cboMData(1)', 2);
-    const own = new Set(['/', '/page.css', '/page.js', '/rivetkeeper.js', '/rivetkeeper.wasm', '/KOVA.txt', '/favicon.svg']);
-    assert.deepEqual(site.requests.filter((path) => !own.has(path)), []);
-    const kept = await page.evaluate(async () => ({
-      cookie: document.cookie,
-      local: localStorage.length,
-      session: sessionStorage.length,
-      databases: (await indexedDB.databases()).length,
-      caches: (await caches.keys()).length,
-    }));
-    assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: 0 });
-    const blocked = await page.evaluate(async (elsewhere) => {
-      const script = document.createElement('script');
-      script.textContent = 'window.inline = true;';
-      document.head.appendChild(script);
-      let fetched = true;
-      try {
-        await fetch(elsewhere);
-      } catch {
-        fetched = false;
-      }
-      return { inline: window.inline === true, fetched };
-    }, site.url.replace('127.0.0.1', 'localhost'));
-    assert.deepEqual(blocked, { inline: false, fetched: false });
-  });
-});
-
-test('on a tablet in landscape the whole sheet shows, every slot line whole and without scrolling', async () => {
-  await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
-    await new Player(page).click('cmdSelect');
-    const layout = await page.evaluate(() => {
-      const window = document.getElementById('frmMData').getBoundingClientRect();
-      const lists = Array.from(document.querySelectorAll('[id^="lstBody("]'), (list) => ({
-        id: list.id,
-        lines: list.children.length,
-        scrolls: list.scrollHeight > list.clientHeight,
-        cut: Array.from(list.children).filter((line) => line.scrollWidth > line.clientWidth).map((line) => line.textContent),
-      }));
-      return { width: window.width, height: window.height, right: window.right, bottom: window.bottom, lists };
-    });
-    assert.ok(Math.abs(layout.width / layout.height - 642 / 634) < 0.01, 'proportions kept');
-    assert.ok(layout.bottom <= 768.5 && layout.right <= 1024.5, 'inside the viewport');
-    assert.ok(layout.height > 760, 'as large as the viewport allows');
-    for (const list of layout.lists) {
-      assert.equal(list.scrolls, false, `${list.id} shows its ${list.lines} lines whole`);
-      assert.deepEqual(list.cut, [], `${list.id}: every line fits its width`);
+  // A page on its own server, serving `replace` in place of the site's files.
+  async function withPage(replace, run, options) {
+    const site = await serveFolder(siteFolder, replace);
+    const page = await openPage(browser, site.url, options);
+    try {
+      await run(page, site);
+    } finally {
+      await page.close();
+      await site.close();
     }
-  }, { width: 1024, height: 768 });
-});
+  }
 
-test('a double tap on a slot line marks the hit, as a double-click does', async () => {
-  await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
-    await page.setViewport({ width: 1024, height: 768, hasTouch: true, isMobile: true });
-    await new Player(page).click('cmdSelect');
-    const line = await page.$('[id="lstBody(1)-0"]');
-    const box = await line.boundingBox();
-    const x = box.x + box.width / 2;
-    const y = box.y + box.height / 2;
-    await page.touchscreen.tap(x, y);
-    assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：エンジン', 'one tap only selects');
-    assert.equal((await controlState(page, 'lstBody(1)')).selected, 0);
-    await page.touchscreen.tap(x, y);
-    assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：致命的命中');
-    assert.equal((await controlState(page, 'chkEngine(0)')).checked, true);
-    assert.equal((await controlState(page, 'chkEngine(1)')).checked, false, 'one double tap is one hit');
-  });
-});
-
-test('"終了" closes a tab its script opened, and leaves any other tab saying the program has ended', async () => {
-  await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
-    const logged = [];
-    page.on('console', (message) => logged.push(message.text()));
-    await new Player(page).click('cmdEnd');
-    assert.equal(await page.$('[id="frmMData"]'), null);
-    assert.equal(await page.$eval('#rk-ended', (e) => e.textContent),
-      '終了しました。ページを読み込み直すと、もう一度始まります。');
-    assert.equal(page.isClosed(), false);
-    assert.deepEqual(logged.filter((text) => /close/i.test(text)), [], 'no attempt to close a tab the player opened');
-
-    const popup = await new Promise((resolve) => {
-      page.once('popup', resolve);
-      page.evaluate((url) => { window.open(url); }, site.url);
+  async function openMessage(page) {
+    return page.evaluate(() => {
+      const dialog = document.getElementById('rk-message');
+      if (!dialog || !dialog.open) return null;
+      return {
+        title: document.getElementById('rk-message-title').textContent,
+        text: document.getElementById('rk-message-text').textContent,
+        modal: dialog.matches(':modal'),
+      };
     });
-    await popup.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-    const closed = new Promise((resolve) => popup.once('close', resolve));
-    // The tab may go while the click is still being answered.
-    await popup.click('[id="cmdEnd"]').catch(() => {});
-    await closed;
-    assert.equal(popup.isClosed(), true);
+  }
+
+  test(`without KOVA.txt the stop message comes in a modal box, then the lists stay empty, in ${engine.title}`, async () => {
+    await withPage({ 'KOVA.txt': null }, async (page) => {
+      const player = new Player(page, engine);
+      assert.deepEqual(await openMessage(page), { title, text: 'メックデータファイルが存在しません。', modal: true });
+      // While the box is up, the window behind it takes no clicks.
+      await page.mouse.click(5, 5);
+      assert.notEqual(await openMessage(page), null);
+      await player.closeMessages();
+      assert.equal(await openMessage(page), null);
+      assert.deepEqual((await controlState(page, 'cboCode')).entries, []);
+      assert.deepEqual((await controlState(page, 'cboName')).entries, []);
+      await player.click('cmdSelect');
+      assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'no mech, no sheet');
+    });
   });
-});
+
+  test(`bad lines are listed in one message and the good mechs load, in ${engine.title}`, async () => {
+    const roster = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2), Buffer.from('"short,line"\r\n')]);
+    await withPage({ 'KOVA.txt': roster }, async (page) => {
+      const message = await openMessage(page);
+      assert.equal(message.title, title);
+      assert.match(message.text, /^メックデータファイルに読み込めない行があります。/);
+      assert.match(message.text, /2 行目：/);
+      await new Player(page, engine).closeMessages();
+      assert.deepEqual((await controlState(page, 'cboName')).entries, ['ボルテン']);
+    });
+  });
+
+  test(`names from the file are shown as text, never run as markup, in ${engine.title}`, async () => {
+    const hostile = '<img src=x onerror="window.ran=1">';
+    const roster = plainLine('<b>B</b>', hostile) + plainLine('A&amp;', '"><script>window.ran=2</script>');
+    await withPage({ 'KOVA.txt': Buffer.from(roster) }, async (page) => {
+      assert.deepEqual((await controlState(page, 'cboName')).entries, [hostile, '"><script>window.ran=2</script>']);
+      assert.deepEqual((await controlState(page, 'cboCode')).entries, ['<b>B</b>', 'A&amp;']);
+      await new Player(page, engine).click('cmdSelect');
+      assert.equal(await page.evaluate(() => document.querySelectorAll('#frmMData img, #frmMData script, #frmMData b').length), 0);
+      assert.equal(await page.evaluate(() => window.ran), undefined);
+    });
+  });
+
+  test(`the page asks only its own files, keeps nothing, and runs no inline or foreign script, in ${engine.title}`, async () => {
+    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+      const player = new Player(page, engine);
+      await player.click('cmdSelect');
+      await player.pick('cboMData(1)', 2);
+      const own = new Set(['/', '/page.css', '/page.js', '/ComboBox.css', '/ComboBox.js', '/rivetkeeper.js',
+        '/rivetkeeper.wasm', '/KOVA.txt', '/favicon.svg']);
+      assert.deepEqual(site.requests.filter((path) => !own.has(path)), []);
+      const kept = await page.evaluate(async () => ({
+        cookie: document.cookie,
+        local: localStorage.length,
+        session: sessionStorage.length,
+        databases: (await indexedDB.databases()).length,
+        caches: (await caches.keys()).length,
+      }));
+      assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: 0 });
+      const blocked = await page.evaluate(async (elsewhere) => {
+        const script = document.createElement('script');
+        script.textContent = 'window.inline = true;';
+        document.head.appendChild(script);
+        let fetched = true;
+        try {
+          await fetch(elsewhere);
+        } catch {
+          fetched = false;
+        }
+        return { inline: window.inline === true, fetched };
+      }, site.url.replace('127.0.0.1', 'localhost'));
+      assert.deepEqual(blocked, { inline: false, fetched: false });
+    });
+  });
+
+  test(`on a tablet in landscape the whole sheet shows, every slot line whole and without scrolling, in ${engine.title}`, async () => {
+    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+      await new Player(page, engine).click('cmdSelect');
+      const layout = await page.evaluate(() => {
+        const window = document.getElementById('frmMData').getBoundingClientRect();
+        const lists = Array.from(document.querySelectorAll('[id^="lstBody("]'), (list) => ({
+          id: list.id,
+          lines: list.children.length,
+          scrolls: list.scrollHeight > list.clientHeight,
+          cut: Array.from(list.children).filter((line) => line.scrollWidth > line.clientWidth).map((line) => line.textContent),
+        }));
+        return { width: window.width, height: window.height, right: window.right, bottom: window.bottom, lists };
+      });
+      assert.ok(Math.abs(layout.width / layout.height - 642 / 634) < 0.01, 'proportions kept');
+      assert.ok(layout.bottom <= 768.5 && layout.right <= 1024.5, 'inside the viewport');
+      assert.ok(layout.height > 760, 'as large as the viewport allows');
+      for (const list of layout.lists) {
+        assert.equal(list.scrolls, false, `${list.id} shows its ${list.lines} lines whole`);
+        assert.deepEqual(list.cut, [], `${list.id}: every line fits its width`);
+      }
+    }, { width: 1024, height: 768 });
+  });
+
+  if (engine.touch) test(`a double tap on a slot line marks the hit, as a double-click does, in ${engine.title}`, async () => {
+    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+      await new Player(page, engine).click('cmdSelect');
+      const line = await page.$('[id="lstBody(1)-0"]');
+      const box = await line.boundingBox();
+      const x = box.x + box.width / 2;
+      const y = box.y + box.height / 2;
+      await page.touchscreen.tap(x, y);
+      assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：エンジン', 'one tap only selects');
+      assert.equal((await controlState(page, 'lstBody(1)')).selected, 0);
+      await page.touchscreen.tap(x, y);
+      assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：致命的命中');
+      assert.equal((await controlState(page, 'chkEngine(0)')).checked, true);
+      assert.equal((await controlState(page, 'chkEngine(1)')).checked, false, 'one double tap is one hit');
+    }, { width: 1024, height: 768, hasTouch: true, isMobile: true });
+  });
+
+  // Every engine's runner can count the page's own calls of window.close,
+  // and see the tabs it opens.
+  test(`"終了" closes a tab its script opened, and leaves any other tab saying the program has ended, in ${engine.title}`, async () => {
+    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+      await page.evaluate(() => {
+        window.rkCloseCalls = 0;
+        const close = window.close.bind(window);
+        window.close = () => {
+          ++window.rkCloseCalls;
+          close();
+        };
+      });
+      await new Player(page, engine).click('cmdEnd');
+      assert.equal(await page.$('[id="frmMData"]'), null);
+      assert.equal(await page.$eval('#rk-ended', (e) => e.textContent),
+        '終了しました。ページを読み込み直すと、もう一度始まります。');
+      assert.equal(page.isClosed(), false);
+      assert.equal(await page.evaluate(() => window.rkCloseCalls), 0, 'no attempt to close a tab the player opened');
+
+      // A tab the page's script opens on the player's click, as a launcher
+      // page would open the sheet.
+      await page.evaluate((url) => {
+        const opener = document.createElement('button');
+        opener.id = 'rk-test-opener';
+        opener.textContent = 'open';
+        opener.style.cssText = 'position:fixed;left:0;top:0;width:80px;height:30px';
+        opener.addEventListener('click', () => { window.open(url); });
+        document.body.appendChild(opener);
+      }, site.url);
+      const popup = await popupOf(page, () => page.click('#rk-test-opener'));
+      await popup.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      // The tab may go while the click is still being answered.
+      await popup.click('[id="cmdEnd"]').catch(() => {});
+      await tabClosed(popup);
+      assert.equal(popup.isClosed(), true);
+    });
+  });
+
+  // Dragging a file onto a page is Chromium's DevTools protocol's alone.
+  if (engine.devTools) test(`a roster dropped on the page starts it afresh on that file, in ${engine.title}`, async () => {
+    const folder = mkdtempSync(join(tmpdir(), 'rk-drop-'));
+    const dropped = join(folder, 'KOVA.txt');
+    writeFileSync(dropped, plainLine('DR-1', 'Dropped') + '"bad"\r\n');
+    try {
+      await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+        const player = new Player(page, engine);
+        await player.pick('cboCode', 1);
+        await player.click('cmdSelect');
+        const requestsBefore = site.requests.length;
+        const data = { items: [], files: [dropped], dragOperationsMask: 1 };
+        const session = await page.createCDPSession();
+        for (const type of ['dragEnter', 'dragOver', 'drop']) {
+          await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
+        }
+        await page.waitForFunction(() => document.getElementById('rk-message')?.open);
+        const message = await openMessage(page);
+        assert.match(message.text, /2 行目：/, "the dropped file's bad line is reported");
+        await player.closeMessages();
+        assert.deepEqual((await controlState(page, 'cboCode')).entries, ['DR-1']);
+        assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'the first sheet is gone');
+        assert.equal((await controlState(page, 'cboCode')).disabled, false);
+        assert.equal(site.requests.length, requestsBefore, 'the dropped file is not sent anywhere');
+      });
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+  });
+}
+
+inEachEngine(pageTests);

@@ -1,29 +1,33 @@
-// Headless Chromium for the page's tests: Debian's chromium from PATH (or
-// RK_CHROMIUM), with a fresh profile and no background traffic.
+// The three engines players use, for the page's tests, each from Debian's
+// packages: Chromium (puppeteer over the DevTools protocol), Firefox ESR
+// (puppeteer over WebDriver BiDi) and WebKitGTK (our WebDriver client with
+// puppeteer's page interface, support/webdriver-page.mjs). RK_ENGINES names
+// the engines to run, comma-separated; all three by default.
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before } from 'node:test';
+import { after, afterEach, before, describe } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { webBuild } from './build.mjs';
 import { serveFolder } from './server.mjs';
+import { launchWebKit } from './webkit.mjs';
 
-function chromiumPath() {
-  if (process.env.RK_CHROMIUM) return process.env.RK_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
+function onPath(variable, names, what) {
+  if (process.env[variable]) return process.env[variable];
+  for (const name of names) {
     try {
       return execFileSync('which', [name], { encoding: 'utf8' }).trim();
     } catch {
       // not this one
     }
   }
-  throw new Error('no chromium on PATH; install Debian\'s chromium or set RK_CHROMIUM');
+  throw new Error(`no ${names[0]} on PATH; install Debian's ${what} or set ${variable}`);
 }
 
 // `scrollBars` shows the scroll bars that headless Chromium hides by
 // default, for a test that drags one.
-export async function launchBrowser({ scrollBars = false } = {}) {
+async function launchChromium({ scrollBars = false } = {}) {
   const profile = mkdtempSync(join(tmpdir(), 'rk-chromium-'));
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -32,8 +36,9 @@ export async function launchBrowser({ scrollBars = false } = {}) {
   ];
   // Chromium will not start its sandbox as root; a player's browser keeps it.
   if (process.getuid?.() === 0) args.push('--no-sandbox');
+  const executablePath = onPath('RK_CHROMIUM', ['chromium', 'chromium-browser', 'google-chrome'], 'chromium');
   const browser = await puppeteer.launch({
-    executablePath: chromiumPath(), headless: true, args,
+    executablePath, headless: true, args,
     ignoreDefaultArgs: scrollBars ? ['--hide-scrollbars'] : [],
   });
   const close = browser.close.bind(browser);
@@ -44,27 +49,117 @@ export async function launchBrowser({ scrollBars = false } = {}) {
   return browser;
 }
 
-// A page that has loaded `url` and whose program has started.
-export async function openPage(browser, url, { width = 1024, height = 768 } = {}) {
+// Puppeteer gives Firefox a fresh profile of its own, with its updates,
+// telemetry and safe-browsing lookups turned off.
+function launchFirefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: onPath('RK_FIREFOX', ['firefox-esr', 'firefox'], 'firefox-esr'),
+    headless: true,
+  });
+}
+
+// What each engine lets the runner read of what a screen reader hears, and
+// where the tests read it. Chromium gives its whole accessibility tree
+// ("tree": names, descriptions, the live region). WebKit's WebDriver gives
+// the accessible name it computes ("label"); Firefox's WebDriver BiDi finds
+// elements by their accessible name ("search"). Neither tells a description
+// or what a live region said: there the tests read what the tree computes
+// those from, the element's aria-description ("attribute") and the live
+// region's text ("text").
+// `touch`: the engine takes touch input from its runner as touch. WebKitGTK's
+// WebDriver plays a touch action as a mouse, and nothing Debian ships gives
+// it a touch screen (no capability, MiniBrowser option or GTK setting; Xvfb
+// has no touch devices), so the touch tests are not registered there.
+// `devTools`: Chromium's DevTools protocol, the one way here to drop a file
+// onto a page.
+export const engineList = {
+  chromium: {
+    name: 'chromium', title: 'Chromium', launch: launchChromium,
+    names: 'tree', descriptions: 'tree', announcements: 'tree', touch: true, devTools: true,
+  },
+  firefox: {
+    name: 'firefox', title: 'Firefox', launch: launchFirefox,
+    names: 'search', descriptions: 'attribute', announcements: 'text', touch: true, devTools: false,
+  },
+  webkit: {
+    name: 'webkit', title: 'WebKitGTK', launch: launchWebKit,
+    names: 'label', descriptions: 'attribute', announcements: 'text', touch: false, devTools: false,
+  },
+};
+
+export const engines = (process.env.RK_ENGINES || 'chromium,firefox,webkit').split(',')
+  .map((name) => name.trim().toLowerCase()).filter(Boolean).map((name) => {
+    if (!Object.hasOwn(engineList, name)) throw new Error(`RK_ENGINES: no engine "${name}"; the engines are ${Object.keys(engineList).join(', ')}`);
+    return engineList[name];
+  });
+
+// The tests of `body` once in each engine of RK_ENGINES, each run named by
+// its engine: body(engine) declares them.
+export function inEachEngine(body) {
+  for (const engine of engines) describe(engine.title, () => body(engine));
+}
+
+// `options` go to the engine's launcher (Chromium takes `scrollBars`).
+export function launchBrowser(engine = engineList.chromium, options = {}) {
+  return engine.launch(options);
+}
+
+// A tab of the viewport's size; a touch screen, when asked, is there before
+// the page loads, since an engine may have to reload a page to add one.
+export async function openTab(browser, { width = 1024, height = 768, hasTouch = false, isMobile = false } = {}) {
   const page = await browser.newPage();
-  await page.setViewport({ width, height });
+  await page.setViewport({ width, height, hasTouch, isMobile });
+  return page;
+}
+
+// The tab that the page's script opens while `open` runs: puppeteer says
+// so; over WebDriver it is the window that comes.
+export async function popupOf(page, open) {
+  if (page.popup) return page.popup(open);
+  const popup = new Promise((resolve) => page.once('popup', resolve));
+  await open();
+  return popup;
+}
+
+// Once the tab has gone.
+export function tabClosed(tab) {
+  if (tab.waitForClose) return tab.waitForClose();
+  if (tab.isClosed()) return Promise.resolve();
+  return new Promise((resolve) => tab.once('close', resolve));
+}
+
+// A page that has loaded `url` and whose program has started.
+export async function openPage(browser, url, options) {
+  const page = await openTab(browser, options);
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   return page;
 }
 
-// One browser and the site serving `roster` as its KOVA.txt, for all the
-// tests of a file: `opened.page()` gives a fresh page on it.
-export function siteWithRoster(roster) {
-  const opened = { site: null, browser: null };
+// One browser of the engine and the site serving `roster` as its KOVA.txt,
+// for all the tests of a file: `opened.page()` gives a fresh page on it.
+export function siteWithRoster(roster, engine = engineList.chromium) {
+  const opened = { site: null, browser: null, engine };
   before(async () => {
     opened.site = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': roster });
-    opened.browser = await launchBrowser();
+    opened.browser = await launchBrowser(engine);
+    console.log(`${engine.title}: ${await opened.browser.version()}`);
+  });
+  // A test that failed may leave its page open; WebKitGTK's driver holds
+  // one session at a time.
+  const pages = [];
+  afterEach(async () => {
+    for (const page of pages.splice(0)) if (!page.isClosed()) await page.close().catch(() => {});
   });
   after(async () => {
     await opened.browser?.close();
     await opened.site?.close();
   });
-  opened.page = (options) => openPage(opened.browser, opened.site.url, options);
+  opened.page = async (options) => {
+    const page = await openPage(opened.browser, opened.site.url, options);
+    pages.push(page);
+    return page;
+  };
   return opened;
 }

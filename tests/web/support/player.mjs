@@ -1,13 +1,23 @@
-// A player's real input on the page, through the DevTools protocol: mouse
-// clicks and key presses as Chromium takes them from a person, and what the
-// accessibility tree tells a screen reader.
+// A player's real input on the page, in any of the engines: mouse clicks,
+// taps and key presses as the browser takes them from a person (through the
+// DevTools protocol, WebDriver BiDi or WebDriver's actions), and what a
+// screen reader hears, as the engine lets the runner read it (browser.mjs,
+// engineList): from the accessibility tree where the engine gives it, else
+// from what the tree is computed from.
+import assert from 'node:assert/strict';
+import { engineList } from './browser.mjs';
+
+// The farthest one turn of the wheel scrolls a list, in CSS pixels: a list
+// of 65535 entries is some thirteen turns from end to end.
+const kFarthestTurn = 100000;
 
 // An object name, or a selector of its own (starting with "[").
 const byId = (id) => (id.startsWith('[') ? id : `[id="${id.replace(/"/g, '\\"')}"]`);
 
 export class Player {
-  constructor(page) {
+  constructor(page, engine = engineList.chromium) {
     this.page = page;
+    this.engine = engine;
     this.seen = [];
     this.announced = [];
   }
@@ -20,7 +30,7 @@ export class Player {
 
   // A click where the player sees the element; nothing when it is hidden.
   async clickOn(element, options = {}) {
-    const box = await element.boxModel().catch(() => null);
+    const box = await element.boundingBox().catch(() => null);
     if (!box) return false;
     await element.click(options);
     return true;
@@ -31,15 +41,77 @@ export class Player {
   }
 
   // Opens the list with the mouse, walks to the entry with the arrow keys
-  // and takes it with Return, as a player does with the list open.
+  // and takes it with Return, as a player does with the list open: it opens
+  // on its chosen entry, or on its first when none is chosen.
   async pick(id, index) {
-    const select = await this.element(id);
-    if (!(await this.clickOn(select)) || !(await this.focused(select))) return;
-    const from = await select.evaluate((e) => e.selectedIndex);
-    const steps = index - (from < 0 ? -1 : from);
+    const list = await this.element(id);
+    if (!(await this.clickOn(list)) || !(await this.focused(list))) return;
+    const chosen = await list.evaluate((e) => window.RkComboBox.of(e).getIndex());
+    const steps = index - Math.max(chosen, 0);
     for (let i = 0; i < Math.abs(steps); ++i) await this.page.keyboard.press(steps > 0 ? 'ArrowDown' : 'ArrowUp');
     await this.page.keyboard.press('Enter');
     await this.listen();
+  }
+
+  // Opens the list with the mouse and clicks the entry where the open list
+  // shows it: its popup is the element its aria-controls names, and the
+  // entry the option with its place (aria-posinset). The wheel over the
+  // popup brings an entry out of sight into view, as a player scrolls.
+  async pickWithMouse(id, index) {
+    const list = await this.element(id);
+    if (!(await this.clickOn(list))) return;
+    for (let turns = 0; turns < 60; ++turns) {
+      const place = await list.evaluate((e, i) => {
+        const popup = document.getElementById(e.getAttribute('aria-controls') || '');
+        if (!popup || popup.hidden) return 'closed';
+        const box = popup.getBoundingClientRect();
+        const top = box.top + popup.clientTop;
+        const bottom = top + popup.clientHeight;
+        const options = [...popup.querySelectorAll('[role="option"]')].filter((o) => o.getClientRects().length > 0);
+        const inView = options.filter((o) => {
+          const r = o.getBoundingClientRect();
+          return r.top >= top - 0.5 && r.bottom <= bottom + 0.5;
+        });
+        const wanted = inView.find((o) => Number(o.getAttribute('aria-posinset')) === i + 1);
+        if (wanted) {
+          const r = wanted.getBoundingClientRect();
+          return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+        }
+        if (!inView.length) return 'nowhere';
+        // How far the entry stands from the middle of the view.
+        const first = Number(inView[0].getAttribute('aria-posinset')) - 1;
+        const height = inView[0].getBoundingClientRect().height;
+        return {
+          wheel: (i - first) * height - (popup.clientHeight - height) / 2,
+          over: { x: box.left + box.width / 2, y: top + popup.clientHeight / 2 },
+        };
+      }, index);
+      assert.ok(place !== 'closed', `the mouse did not open ${id}`);
+      assert.ok(place !== 'nowhere', `the open list ${id} shows no entry`);
+      if (place.wheel === undefined) {
+        await this.page.mouse.click(place.x, place.y);
+        await this.listen();
+        return;
+      }
+      await this.page.mouse.move(place.over.x, place.over.y);
+      // A long way takes the wheel several turns, as a player's hand does.
+      await this.page.mouse.wheel({ deltaY: Math.round(Math.max(-kFarthestTurn, Math.min(place.wheel, kFarthestTurn))) });
+      await this.scrollSettled(id);
+    }
+    throw new Error(`the wheel did not bring entry ${index} of ${id} into sight`);
+  }
+
+  // Until the list's popup has stopped scrolling: an engine may scroll a
+  // wheel's turn over a few frames.
+  async scrollSettled(id) {
+    const list = await this.element(id);
+    let last = null;
+    for (let tries = 0; tries < 50; ++tries) {
+      const top = await list.evaluate((e) => document.getElementById(e.getAttribute('aria-controls')).scrollTop);
+      if (top === last) return;
+      last = top;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
   }
 
   async doubleClick(id, index) {
@@ -76,23 +148,67 @@ export class Player {
     await this.listen();
   }
 
+  // Chromium's accessibility node of the element.
   async node(id) {
     const element = await this.element(id);
     return this.page.accessibility.snapshot({ root: element, interestingOnly: false });
   }
 
   async spokenName(id) {
-    const node = await this.node(id);
-    return node ? node.name || '' : '';
+    switch (this.engine.names) {
+      case 'tree': {
+        const node = await this.node(id);
+        return node ? node.name || '' : '';
+      }
+      case 'label': return this.page.session.computedLabel((await this.element(id)).id);
+      case 'search': return this.nameFoundBy(await this.element(id));
+      default: throw new Error(`${this.engine.title} tells the runner no accessible names`);
+    }
   }
 
+  // Firefox finds elements by their accessible name but does not say one:
+  // the name is whichever text of the page finds this element. The texts
+  // the element is named from by the markup are tried first, then every
+  // other text of the page.
+  async nameFoundBy(element) {
+    const texts = await element.evaluate((named) => {
+      const clean = (text) => (text || '').trim().replace(/\s+/g, ' ');
+      const likely = [
+        (named.getAttribute('aria-labelledby') || '').split(/\s+/)
+          .map((id) => clean(document.getElementById(id)?.textContent)).filter(Boolean).join(' '),
+        clean(named.getAttribute('aria-label')), clean(named.getAttribute('title')), clean(named.textContent),
+      ];
+      const found = new Set(likely.filter(Boolean));
+      for (const e of document.querySelectorAll('*')) {
+        for (const text of [e.getAttribute('aria-label'), e.getAttribute('title'),
+          Array.from(e.childNodes).every((n) => n.nodeType === Node.TEXT_NODE) ? e.textContent : null]) {
+          if (clean(text)) found.add(clean(text));
+        }
+      }
+      return [...found];
+    });
+    for (const text of texts) {
+      for (const named of await this.page.$$(`::-p-aria([name=${JSON.stringify(text)}])`)) {
+        if (await this.page.evaluate((a, b) => a === b, named, element)) return text;
+      }
+    }
+    return '';
+  }
+
+  // Chromium's tree gives the description; elsewhere it is the element's
+  // aria-description, which the tree's description is computed from.
   async spokenDescription(id) {
+    const element = await this.element(id);
+    if (this.engine.descriptions === 'attribute') {
+      return element.evaluate((e) => e.getAttribute('aria-description') || '');
+    }
     const node = await this.node(id);
     return node ? node.description || '' : '';
   }
 
-  // What the window's live region said for the last action, if it spoke,
-  // as Chromium's accessibility tree gives it to a screen reader.
+  // What the window's live region said for the last action, if it spoke:
+  // as Chromium's accessibility tree gives it to a screen reader, or
+  // elsewhere the region's text, which a screen reader is given.
   async listen() {
     const region = await this.page.$('#rk-announcer');
     if (!region) return;
@@ -102,15 +218,7 @@ export class Player {
       return changed;
     });
     if (!spoke) return;
-    const node = await this.page.accessibility.snapshot({ root: region, interestingOnly: false });
-    const texts = [];
-    const walk = (n) => {
-      if (!n) return;
-      if (!n.children?.length && n.name) texts.push(n.name);
-      for (const child of n.children || []) walk(child);
-    };
-    walk(node);
-    this.announced.push(texts.join(''));
+    this.announced.push(await liveRegionText(this.page, this.engine, region));
   }
 
   // Reads each open stop message and closes it with OK.
@@ -132,4 +240,19 @@ export class Player {
       for (const window of document.querySelectorAll('.rk-window')) window.hidden = false;
     });
   }
+}
+
+// The live region's text as a screen reader is given it: the leaves of
+// Chromium's accessibility tree under it, or elsewhere its text content.
+export async function liveRegionText(page, engine, region) {
+  if (engine.announcements === 'text') return region.evaluate((e) => e.textContent);
+  const node = await page.accessibility.snapshot({ root: region, interestingOnly: false });
+  const texts = [];
+  const walk = (n) => {
+    if (!n) return;
+    if (!n.children?.length && n.name) texts.push(n.name);
+    for (const child of n.children || []) walk(child);
+  };
+  walk(node);
+  return texts.join('');
 }

@@ -31,3 +31,9 @@ export const threeMechs = Buffer.from([
 export function plainLine(code, name) {
   return `"${code},${name},20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,2,1,1"\r\n`;
 }
+
+// A 25-ton mech with no armour on its centre torso's front: that track ends
+// its build at its top structure entry, 8, while the rear track (armour 3)
+// stands at its full armour, entry 11.
+export const bareCentreTorso = Buffer.from(
+  '"RP-1,Repick,25,6,9,0,10,3,8,6,6,4,4,6,6,8,0,3,6,2,6,2,4,4,6,6,2,1,1"\r\n', 'latin1');

@@ -1,6 +1,6 @@
 // The player's hands on the web page: each action is sent to the test's
 // runner outside the browser, which plays it with real mouse and keyboard
-// input through the DevTools protocol while the test waits.
+// input in the engine it drives while the test waits.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -60,9 +60,11 @@ class WebDriver final : public PlayerDriver {
   void Type(TextField& field, const std::string& keys) override {
     Ask("type", field, ",\"keys\":" + Quoted(keys));
   }
+  // As far as the engine lets its runner read them, from the accessibility
+  // tree; the rest from what the tree is computed from (tests/web/support).
   Text SpokenName(Control& control) override { return FromUtf8(Ask("name", control)); }
   Text SpokenDescription(Control& control) override { return FromUtf8(Ask("description", control)); }
-  // Chromium's accessibility tree is always there for the runner to read.
+  // The window's live region is always there for a screen reader.
   bool ScreenReaderListens() override { return true; }
   std::vector<Text> Announced() override {
     for (Text& text : Records("{\"op\":\"announced\"}")) announced_.push_back(std::move(text));
