@@ -164,6 +164,11 @@ void WebPlatform::Dispatch(Handle element, int event, int arg) {
   if (WebElement* target = byHandle_[static_cast<std::size_t>(element)]) target->OnDomEvent(event, arg);
 }
 
+WebListBox* WebPlatform::ListBoxOf(Handle element) const {
+  if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return nullptr;
+  return dynamic_cast<WebListBox*>(byHandle_[static_cast<std::size_t>(element)]);
+}
+
 }  // namespace rk::web
 
 // The page's one way into the program: every DOM event the window answers.
@@ -174,4 +179,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rk_dispatch(int element, int event, int arg
 // After the last event of one action: what it made heard is said.
 extern "C" EMSCRIPTEN_KEEPALIVE void rk_dispatch_done() {
   if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatched();
+}
+
+// A list box's count, as the page looks at its lines again; -1 for no list.
+extern "C" EMSCRIPTEN_KEEPALIVE int rk_list_sync(int element) {
+  rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
+  return list ? list->Sync() : -1;
+}
+
+// The texts of the rows the page draws of a list box; nullptr for no list.
+extern "C" EMSCRIPTEN_KEEPALIVE const rk::web::WebListBox::Texts* rk_list_lines(int element, int first, int count) {
+  rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
+  return list ? &list->LineTexts(first, count) : nullptr;
 }
