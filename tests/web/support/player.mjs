@@ -142,14 +142,17 @@ export class Player {
         if (!shown) return null;
         const at = Number(shown.id.slice(e.id.length + 1));
         const r = shown.getBoundingClientRect();
-        return { wheel: (i - at) * r.height + (i > at ? view.height / 2 : -view.height / 2), over: view };
+        return {
+          wheel: Math.round((i - at) * r.height + (i > at ? view.height / 2 : -view.height / 2)),
+          x: view.left + view.width / 2, y: view.top + view.height / 2,
+        };
       }, index);
       if (!place) return null;
       if (place.wheel === undefined) {
         const handle = await list.evaluateHandle((e, i) => [...e.querySelectorAll('[role="option"]')].find((o) => o.id === `${e.id}-${i}`), index);
         return handle.asElement();
       }
-      await this.page.mouse.move((place.over.left + place.over.right) / 2, (place.over.top + place.over.bottom) / 2);
+      await this.page.mouse.move(place.x, place.y);
       await this.page.mouse.wheel({ deltaY: place.wheel });
       await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
     }
