@@ -3,7 +3,7 @@
 // "Medium Laser/右腕". 833,333 of them make a 5 MB line ("2,1,7," six bytes
 // each). "選択" is clicked at the start of a frame and timed until painted,
 // as the roster's mechs are (page-timing.mjs).
-import { clickToPainted, idle, mainThreadFreeze, pickEntry, watchMainThread } from './page-timing.mjs';
+import { clickToPainted, idle, mainThreadFreeze, watchMainThread } from './page-timing.mjs';
 
 export const kFiveMegabyteItems = 833333;
 
@@ -24,7 +24,6 @@ const weaponsList = (page) => page.evaluate(() => {
 // "選択" then "再選択" on the page's one mech, `rounds` times: each until
 // painted, with the longest task and frame gap while it ran.
 export async function measureLongList(page, items, rounds) {
-  if (!(await pickEntry(page, 'cboName', 0))) throw new Error('the long-list mech is not in the roster');
   const select = [];
   const reselect = [];
   let shown = null;
