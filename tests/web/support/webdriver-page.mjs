@@ -157,7 +157,9 @@ export class WebDriverPage {
     this.viewport = { ...viewport };
   }
 
+  // What the page shows once its last change is painted, as puppeteer's.
   async screenshot({ clip, path } = {}) {
+    await this.#run(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))), []);
     let png = PNG.sync.read(Buffer.from(await this.session.takeScreenshot(), 'base64'));
     if (clip) {
       const scale = png.width / (await this.#run(() => window.innerWidth, []));
@@ -248,9 +250,16 @@ class Mouse {
     ]);
   }
 
-  async move(x, y) {
+  // In `steps` moves from where the mouse is, as puppeteer moves it.
+  async move(x, y, { steps = 1 } = {}) {
+    const from = this.at;
+    const moves = [];
+    for (let k = 1; k <= steps; ++k) {
+      const at = { x: from.x + (x - from.x) * k / steps, y: from.y + (y - from.y) * k / steps };
+      moves.push({ type: 'pointerMove', duration: 0, ...viewportPoint(at.x, at.y) });
+    }
     this.at = { x, y };
-    await this.#pointer([{ type: 'pointerMove', duration: 0, ...viewportPoint(x, y) }]);
+    await this.#pointer(moves);
   }
 
   async down({ button = 'left' } = {}) {
