@@ -101,13 +101,13 @@ async function benchLargest(browser) {
     printClicks('"再選択"', build.reselect);
     const m = build.memory;
     console.log(`  built: JS heap ${mib(m.jsHeapUsed)}, wasm memory ${mib(m.wasm)}, ` +
-                `${m.elements} elements with ${m.options} options, ${m.nodes} DOM nodes`);
+                `${m.elements} elements with ${m.options} option rows, ${m.nodes} DOM nodes`);
     verdicts.judge('largest sheet, "選択": longest freeze', freezeOf(build.select), kFreezeGoal);
 
     await clickToSelect(page);
     for (const [id, entries] of [['cboMData(10)', largestTrackEntries], ['cboWeapon(0)', largestCounterEntries]]) {
       const open = await measureOpen(page, id, rounds);
-      console.log(`  click to open ${id} (${entries} entries, ${open.shownOptions} options while open): ` +
+      console.log(`  click to open ${id} (${entries} entries, ${open.shownOptions} rows drawn while open): ` +
                   `longest task ${ms(worst(open.open.map((s) => s.longestTask)))}, longest frame gap ` +
                   `${ms(worst(open.open.map((s) => s.longestFrameGap)))}; on leaving it ${ms(freezeOf(open.release))}`);
       verdicts.judge(`largest sheet, click to open ${id}: longest freeze`, freezeOf(open.open), kFreezeGoal);

@@ -214,14 +214,22 @@ export class Player {
   }
 
   // Firefox finds elements by their accessible name but does not say one:
-  // the name is whichever text of the page finds this element.
+  // the name is whichever text of the page finds this element. The texts
+  // the element is named from by the markup are tried first, then every
+  // other text of the page.
   async nameFoundBy(element) {
-    const texts = await this.page.evaluate(() => {
-      const found = new Set();
+    const texts = await element.evaluate((named) => {
+      const clean = (text) => (text || '').trim().replace(/\s+/g, ' ');
+      const likely = [
+        (named.getAttribute('aria-labelledby') || '').split(/\s+/)
+          .map((id) => clean(document.getElementById(id)?.textContent)).filter(Boolean).join(' '),
+        clean(named.getAttribute('aria-label')), clean(named.getAttribute('title')), clean(named.textContent),
+      ];
+      const found = new Set(likely.filter(Boolean));
       for (const e of document.querySelectorAll('*')) {
         for (const text of [e.getAttribute('aria-label'), e.getAttribute('title'),
           Array.from(e.childNodes).every((n) => n.nodeType === Node.TEXT_NODE) ? e.textContent : null]) {
-          if (text && text.trim()) found.add(text.trim().replace(/\s+/g, ' '));
+          if (clean(text)) found.add(clean(text));
         }
       }
       return [...found];
