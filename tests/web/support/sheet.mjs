@@ -23,7 +23,9 @@ export async function controlState(page, id, { entries = true } = {}) {
       state.index = dropDown.getIndex();
       if (withEntries) state.entries = Array.from({ length: dropDown.getCount() }, (_, i) => dropDown.text(i));
     } else if (element.getAttribute('role') === 'listbox') {
-      state.lines = Array.from(element.children, (line) => line.textContent);
+      // Every line, drawn or not: a long list draws only the rows in view,
+      // and gives all its lines from the program.
+      state.lines = element.rkLines();
       state.selected = Number(element.dataset.selected);
     } else if (element.tagName === 'INPUT' && element.type === 'checkbox') {
       state.checked = element.checked;
