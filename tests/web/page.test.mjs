@@ -97,8 +97,8 @@ function pageTests(engine) {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(1)', 2);
-      const own = new Set(['/', '/page.css', '/page.js', '/ComboBox.css', '/ComboBox.js', '/rivetkeeper.js',
-        '/rivetkeeper.wasm', '/KOVA.txt', '/favicon.svg']);
+      const own = new Set(['/', '/page.css', '/page.js', '/TouchPanel.css', '/TouchPanel.js', '/ComboBox.css',
+        '/ComboBox.js', '/rivetkeeper.js', '/rivetkeeper.wasm', '/KOVA.txt', '/favicon.svg']);
       assert.deepEqual(site.requests.filter((path) => !own.has(path)), []);
       const kept = await page.evaluate(async () => ({
         cookie: document.cookie,
