@@ -70,10 +70,18 @@ const longRoster = Buffer.from(
 inEachEngine((engine) => {
   if (!engine.touch) return;
   const opened = siteWithRoster(threeMechs, engine);
-  // The long roster on a site of its own, in the same browser.
+  // The long roster and one with a bad line, on sites of their own, in the
+  // same browser.
   let longSite;
-  before(async () => { longSite = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': longRoster }); });
-  after(async () => { await longSite?.close(); });
+  let badSite;
+  before(async () => {
+    longSite = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': longRoster });
+    badSite = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': Buffer.from(plainLine('PL-1', 'Plain') + '"short,line"\r\n') });
+  });
+  after(async () => {
+    await longSite?.close();
+    await badSite?.close();
+  });
 
   // Opens the panel of each control in turn with a tap and measures its
   // targets, then closes it with Escape; answers the targets measured.
@@ -311,6 +319,27 @@ inEachEngine((engine) => {
       assert.equal((await controlState(page, 'cmdSelect')).text, '選択');
       await page.close();
     });
+
+  // Where the page's pointer is coarse (Chromium's emulated phone) its OK is
+  // a finger's target; elsewhere (Firefox's emulated phone reports a fine
+  // pointer) it is as for a mouse.
+  test(`a stop message's OK closes it by a tap, a finger's target where the pointer is coarse, in ${engine.title}`, async () => {
+    const page = await openPage(opened.browser, badSite.url, phone);
+    const player = new TouchPlayer(page, engine);
+    const ok = await page.$eval('#rk-message-ok', (e) => {
+      const r = e.getBoundingClientRect();
+      return { width: r.width, height: r.height, coarse: matchMedia('(pointer: coarse)').matches };
+    });
+    console.log(`${engine.title}: the page's pointer is ${ok.coarse ? 'coarse' : 'fine'}; OK is ${ok.width}×${ok.height} px`);
+    if (ok.coarse) assert.ok(ok.width >= 44 && ok.height >= 44, `OK is ${ok.width}×${ok.height} px`);
+    else assert.equal(ok.height, 23, 'OK as for a mouse');
+    const seen = await player.closeMessages();
+    assert.equal(seen.length, 1, 'one message, closed by a tap');
+    assert.match(seen[0], /^メックデータファイルに読み込めない行があります。/);
+    assert.match(seen[0], /2 行目：/);
+    assert.equal(await page.evaluate(() => document.getElementById('rk-message').open), false);
+    await page.close();
+  });
 
   test(`by touch the sheet keeps its layout, and pinch-zoom stays allowed, in ${engine.title}`, async () => {
     const layout = async (options) => {

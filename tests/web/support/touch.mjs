@@ -150,12 +150,21 @@ export class TouchPlayer extends Player {
     await this.listen();
   }
 
-  // Taps the line on the sheet (scrolled into sight there), then double
-  // taps it in the panel, which opens with that line in view.
+  // Taps the line on the sheet where it is in view there, else the list
+  // anywhere; then double taps the line in the panel, scrolled to it there.
   async doubleClick(id, index) {
-    const line = await this.lineInSight(await this.element(id), index);
-    if (!line) return;
-    const panel = await this.tapToOpen(line);
+    const list = await this.element(id);
+    const count = await list.evaluate((e) => e.rkLineCount);
+    if (index < 0 || index >= count) return;
+    const line = await list.evaluateHandle((e, i) => {
+      const view = e.getBoundingClientRect();
+      const shown = [...e.querySelectorAll('[role="option"]')].find((o) => {
+        const r = o.getBoundingClientRect();
+        return o.id === `${e.id}-${i}` && o.getClientRects().length && r.top >= view.top && r.bottom <= view.bottom;
+      });
+      return shown || e;
+    }, index);
+    const panel = await this.tapToOpen(line.asElement());
     if (!panel) return;
     await this.settle();
     const row = await this.rowInSight(panel, index);
