@@ -412,9 +412,9 @@ inEachEngine((engine) => {
       assert.equal((await drawn()).first, `${panel.scroller}-0`);
       assert.deepEqual((await drawn()).texts, longLines.slice(0, shown.texts.length));
       await page.keyboard.press('End');
-      player.openedAt = 0;
       const middle = kLongList - 40;
       const row = await player.rowInSight(panel, middle);
+      await player.settle();
       assert.equal((await drawn()).texts.includes(longLines[middle]), true);
       assert.ok(row.height >= 44);
       await player.tap(row);

@@ -99,8 +99,14 @@ export class TouchPlayer extends Player {
         if (!inView.length) return null;
         const first = Number(inView[0].id.slice(scrollerId.length + 1));
         const height = inView[0].getBoundingClientRect().height;
+        // The scroll a row takes: its height, or less where a list taller
+        // than an engine draws scrolls in proportion.
+        const count = Number(inView[0].getAttribute('aria-setsize'));
+        const viewRows = scroller.clientHeight / height;
+        const pitch = count > viewRows
+          ? Math.min(height, (scroller.scrollHeight - scroller.clientHeight) / (count - viewRows)) : height;
         return {
-          by: (i - first) * height - (scroller.clientHeight - height) / 2,
+          by: (i - first - (viewRows - 1) / 2) * pitch,
           view: { x: box.left + box.width / 2, y: top + scroller.clientHeight / 2, height: scroller.clientHeight },
         };
       }, panel.scroller, index);
@@ -115,8 +121,10 @@ export class TouchPlayer extends Player {
   // panel's view, as long as half the screen at most, or the wheel.
   async scrollPanel(panel, by, view) {
     if (this.engine.pans) {
+      // The first px a finger moves are the engine's slop, which scrolls
+      // nothing (Chromium's is 15).
       const screen = await this.page.evaluate(() => window.innerHeight);
-      const reach = Math.max(-0.5 * screen, Math.min(by, 0.5 * screen));
+      const reach = Math.max(-0.5 * screen, Math.min(by + Math.sign(by) * 15, 0.5 * screen));
       // From the edge of the view the finger moves away from.
       const from = view.y + Math.sign(reach) * (view.height / 2 - 4);
       const touch = this.page.touchscreen;
@@ -130,14 +138,17 @@ export class TouchPlayer extends Player {
     await this.scrollSettled(panel);
   }
 
-  // Until the panel has stopped scrolling: a swipe flings on a little.
+  // Until the panel has stopped scrolling: a swipe flings on a little, and
+  // Firefox's wheel scrolls smoothly, over some frames, from a frame or two
+  // after the turn.
   async scrollSettled(panel) {
     let last = null;
-    for (let tries = 0; tries < 50; ++tries) {
+    let still = 0;
+    for (let tries = 0; tries < 80 && still < 3; ++tries) {
       const top = await this.page.evaluate((id) => document.getElementById(id).scrollTop, panel.scroller);
-      if (top === last) return;
+      still = top === last ? still + 1 : 0;
       last = top;
-      await pause(60);
+      await pause(50);
     }
   }
 
