@@ -38,6 +38,10 @@ export class WebDriverSession {
   takeScreenshot() { return this.command('GET', '/screenshot'); }
   performActions(actions) { return this.command('POST', '/actions', { actions }); }
   releaseActions() { return this.command('DELETE', '/actions'); }
+  windowHandle() { return this.command('GET', '/window'); }
+  newWindow(type = 'tab') { return this.command('POST', '/window/new', { type }); }
+  switchToWindow(handle) { return this.command('POST', '/window', { handle }); }
+  closeWindow() { return this.command('DELETE', '/window'); }
   computedLabel(element) { return this.command('GET', `/element/${element}/computedlabel`); }
   computedRole(element) { return this.command('GET', `/element/${element}/computedrole`); }
 
