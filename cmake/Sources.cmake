@@ -58,11 +58,15 @@ set(RK_QT_SOURCES
   src/console/platform/qt/QtWindow.cpp
   src/console/platform/qt/QtWindowAccessible.cpp)
 set(RK_WEB_SOURCES
-  src/console/platform/web/ListWindow.cpp
   src/console/platform/web/WebColour.cpp
   src/console/platform/web/WebControls.cpp
   src/console/platform/web/WebPlatform.cpp)
 set(RK_WEB_DOM src/console/platform/web/WebDom.js)
+# The page's own drop-down list, which WebDom.js puts in place of a select:
+# loaded by the page beside the program's script.
+set(RK_WEB_WIDGET_FILES
+  src/console/platform/web/ComboBox.js
+  src/console/platform/web/ComboBox.css)
 
 # The roster checker's own parts, beside its main.
 set(RK_KOVA_CHECK_SOURCES
@@ -139,6 +143,5 @@ set(RK_QT_TEST_SOURCES
 
 # What is built into the browser tests' page beside the contract table.
 set(RK_BROWSER_TEST_SOURCES
-  tests/console/platform/web/ListWindowTest.cpp
   tests/mechdata/DataFileTextTest.cpp
   tests/web/site/BrowserTestMain.cpp)

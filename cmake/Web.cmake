@@ -2,8 +2,9 @@
 # with the page's DOM as the window platform (src/console/platform/web). Included by
 # the top-level CMakeLists.txt when configured through emcmake.
 #
-#   build-web/site/         the page: index.html, its script and wasm, KOVA.txt,
-#                           its manifest and icons, and the service worker
+#   build-web/site/         the page: index.html, its scripts, style sheets and
+#                           wasm, the drop-down widget, KOVA.txt, its manifest
+#                           and icons, and the service worker
 #   build-web/core_tests.js the core's tests, run under node
 #   build-web/site-tests/   the contract table and the decoding cases as a page,
 #                           for headless Chromium
@@ -36,13 +37,15 @@ set(RK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 add_executable(rivetkeeper src/app/web/main.cpp)
 target_link_libraries(rivetkeeper PRIVATE rk_web)
 target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS}
-  -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done,_rk_restart)
+  -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done,_rk_entry_text,_rk_restart)
 set_target_properties(rivetkeeper PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_DIR})
 
+list(TRANSFORM RK_WEB_WIDGET_FILES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE RK_WIDGET_FILES)
 set(RK_SITE_FILES
   ${CMAKE_SOURCE_DIR}/src/app/web/index.html
   ${CMAKE_SOURCE_DIR}/src/app/web/page.js
   ${CMAKE_SOURCE_DIR}/src/app/web/page.css
+  ${RK_WIDGET_FILES}
   ${CMAKE_SOURCE_DIR}/data/KOVA.txt)
 # Copies each of `files` into `folder`; `copies` names the copies.
 function(rk_copy_into folder copies)
@@ -149,9 +152,9 @@ if(RK_TESTS)
   target_link_libraries(browser_tests PRIVATE rk_web rk_memory gtest gmock)
   target_include_directories(browser_tests PRIVATE tests)
   target_link_options(browser_tests PRIVATE ${RK_WEB_LINK_OPTIONS} -sASYNCIFY=1
-    -sASYNCIFY_IMPORTS=rk_test_input -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done)
+    -sASYNCIFY_IMPORTS=rk_test_input -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done,_rk_entry_text)
   set_target_properties(browser_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_TESTS_DIR})
   rk_copy_into(${RK_SITE_TESTS_DIR} RK_SITE_TEST_COPIES ${CMAKE_SOURCE_DIR}/tests/web/site/index.html
-    ${CMAKE_SOURCE_DIR}/tests/web/site/harness.js ${CMAKE_SOURCE_DIR}/src/app/web/page.css)
+    ${CMAKE_SOURCE_DIR}/tests/web/site/harness.js ${CMAKE_SOURCE_DIR}/src/app/web/page.css ${RK_WIDGET_FILES})
   add_custom_target(site_tests ALL DEPENDS browser_tests ${RK_SITE_TEST_COPIES})
 endif()

@@ -35,11 +35,6 @@ async function answer(player, request) {
     case 'click': await player.click(request.id); return '';
     case 'type': await player.type(request.id, request.keys); return '';
     case 'name': return player.spokenName(request.id);
-    case 'hears': {
-      const { engine } = player;
-      return [engine.names && 'names', engine.descriptions && 'descriptions', engine.announcements && 'announcements']
-        .filter(Boolean).join(' ');
-    }
     case 'messages': {
       const before = player.seen.length;
       const seen = await player.closeMessages();
@@ -81,7 +76,9 @@ inEachEngine((engine) => {
     // there: as many Web rows as the Memory rows beside them, none skipped.
     const started = contractRows(output, ' RUN      ');
     const passed = contractRows(output, '       OK ');
+    const skipped = contractRows(output, '  SKIPPED ');
     assert.ok(started.Web > 0, 'the contract table ran no Web rows');
+    assert.deepEqual(skipped, {}, 'no row of the contract table skipped');
     assert.equal(passed.Web, started.Web, 'every Web row that started passed');
     assert.equal(started.Web, started.Memory, 'as many Web rows as Memory rows');
     assert.equal(passed.Memory, started.Memory, 'every Memory row that started passed');

@@ -1,14 +1,15 @@
 // The page as a player meets it in each engine: the data file from the
 // page's folder, its messages, hostile names, what the page asks of the
-// network and keeps, the layout on a tablet's screen, a double tap and the
-// end; and in Chromium alone, a roster dropped onto the page, which only the
-// DevTools protocol can drag there.
+// network and keeps, the layout on a tablet's screen, and the end; a double
+// tap where the engine takes touch input as touch (not WebKitGTK); and in
+// Chromium alone, a roster dropped onto the page, which only the DevTools
+// protocol can drag there.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { inEachEngine, launchBrowser, openPage } from './support/browser.mjs';
+import { inEachEngine, launchBrowser, openPage, popupOf, tabClosed } from './support/browser.mjs';
 import { webBuild } from './support/build.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
@@ -96,7 +97,8 @@ function pageTests(engine) {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(1)', 2);
-      const own = new Set(['/', '/page.css', '/page.js', '/rivetkeeper.js', '/rivetkeeper.wasm', '/KOVA.txt', '/favicon.svg']);
+      const own = new Set(['/', '/page.css', '/page.js', '/ComboBox.css', '/ComboBox.js', '/rivetkeeper.js',
+        '/rivetkeeper.wasm', '/KOVA.txt', '/favicon.svg']);
       assert.deepEqual(site.requests.filter((path) => !own.has(path)), []);
       const kept = await page.evaluate(async () => ({
         cookie: document.cookie,
@@ -145,7 +147,7 @@ function pageTests(engine) {
     }, { width: 1024, height: 768 });
   });
 
-  test(`a double tap on a slot line marks the hit, as a double-click does, in ${engine.title}`, async () => {
+  if (engine.touch) test(`a double tap on a slot line marks the hit, as a double-click does, in ${engine.title}`, async () => {
     await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
       await new Player(page, engine).click('cmdSelect');
       const line = await page.$('[id="lstBody(1)-0"]');
@@ -162,36 +164,46 @@ function pageTests(engine) {
     }, { width: 1024, height: 768, hasTouch: true, isMobile: true });
   });
 
-  // Puppeteer reports a page's console and the tabs it opens, in Chromium
-  // and in Firefox; WebKitGTK's WebDriver reports neither.
-  test(`"終了" closes a tab its script opened, and leaves any other tab saying the program has ended, in ${engine.title}`,
-    { skip: engine.name === 'webkit' && "WebKitGTK's WebDriver reports no console messages and no tabs a page opens" }, async () => {
+  // Every engine's runner can count the page's own calls of window.close,
+  // and see the tabs it opens.
+  test(`"終了" closes a tab its script opened, and leaves any other tab saying the program has ended, in ${engine.title}`, async () => {
     await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
-      const logged = [];
-      page.on('console', (message) => logged.push(message.text()));
+      await page.evaluate(() => {
+        window.rkCloseCalls = 0;
+        const close = window.close.bind(window);
+        window.close = () => {
+          ++window.rkCloseCalls;
+          close();
+        };
+      });
       await new Player(page, engine).click('cmdEnd');
       assert.equal(await page.$('[id="frmMData"]'), null);
       assert.equal(await page.$eval('#rk-ended', (e) => e.textContent),
         '終了しました。ページを読み込み直すと、もう一度始まります。');
       assert.equal(page.isClosed(), false);
-      assert.deepEqual(logged.filter((text) => /close/i.test(text)), [], 'no attempt to close a tab the player opened');
+      assert.equal(await page.evaluate(() => window.rkCloseCalls), 0, 'no attempt to close a tab the player opened');
 
-      const popup = await new Promise((resolve) => {
-        page.once('popup', resolve);
-        page.evaluate((url) => { window.open(url); }, site.url);
-      });
+      // A tab the page's script opens on the player's click, as a launcher
+      // page would open the sheet.
+      await page.evaluate((url) => {
+        const opener = document.createElement('button');
+        opener.id = 'rk-test-opener';
+        opener.textContent = 'open';
+        opener.style.cssText = 'position:fixed;left:0;top:0;width:80px;height:30px';
+        opener.addEventListener('click', () => { window.open(url); });
+        document.body.appendChild(opener);
+      }, site.url);
+      const popup = await popupOf(page, () => page.click('#rk-test-opener'));
       await popup.waitForFunction(() => document.documentElement.dataset.ready === 'true');
-      const closed = new Promise((resolve) => popup.once('close', resolve));
       // The tab may go while the click is still being answered.
       await popup.click('[id="cmdEnd"]').catch(() => {});
-      await closed;
+      await tabClosed(popup);
       assert.equal(popup.isClosed(), true);
     });
   });
 
   // Dragging a file onto a page is Chromium's DevTools protocol's alone.
-  test(`a roster dropped on the page starts it afresh on that file, in ${engine.title}`,
-    { skip: engine.name !== 'chromium' && 'only the DevTools protocol drags a file onto a page' }, async () => {
+  if (engine.devTools) test(`a roster dropped on the page starts it afresh on that file, in ${engine.title}`, async () => {
     const folder = mkdtempSync(join(tmpdir(), 'rk-drop-'));
     const dropped = join(folder, 'KOVA.txt');
     writeFileSync(dropped, plainLine('DR-1', 'Dropped') + '"bad"\r\n');

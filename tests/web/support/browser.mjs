@@ -59,15 +59,33 @@ function launchFirefox() {
   });
 }
 
-// What each engine lets the runner read of what a screen reader hears:
-// Chromium its whole accessibility tree (names, descriptions, the live
-// region); WebKit's WebDriver the accessible name it computes; Firefox's
-// WebDriver BiDi finds elements by their accessible name. No engine but
-// Chromium tells the runner a description or what a live region said.
+// What each engine lets the runner read of what a screen reader hears, and
+// where the tests read it. Chromium gives its whole accessibility tree
+// ("tree": names, descriptions, the live region). WebKit's WebDriver gives
+// the accessible name it computes ("label"); Firefox's WebDriver BiDi finds
+// elements by their accessible name ("search"). Neither tells a description
+// or what a live region said: there the tests read what the tree computes
+// those from, the element's aria-description ("attribute") and the live
+// region's text ("text").
+// `touch`: the engine takes touch input from its runner as touch. WebKitGTK's
+// WebDriver plays a touch action as a mouse, and nothing Debian ships gives
+// it a touch screen (no capability, MiniBrowser option or GTK setting; Xvfb
+// has no touch devices), so the touch tests are not registered there.
+// `devTools`: Chromium's DevTools protocol, the one way here to drop a file
+// onto a page.
 export const engineList = {
-  chromium: { name: 'chromium', title: 'Chromium', launch: launchChromium, names: 'tree', descriptions: true, announcements: true },
-  firefox: { name: 'firefox', title: 'Firefox', launch: launchFirefox, names: 'search', descriptions: false, announcements: false },
-  webkit: { name: 'webkit', title: 'WebKitGTK', launch: launchWebKit, names: 'label', descriptions: false, announcements: false },
+  chromium: {
+    name: 'chromium', title: 'Chromium', launch: launchChromium,
+    names: 'tree', descriptions: 'tree', announcements: 'tree', touch: true, devTools: true,
+  },
+  firefox: {
+    name: 'firefox', title: 'Firefox', launch: launchFirefox,
+    names: 'search', descriptions: 'attribute', announcements: 'text', touch: true, devTools: false,
+  },
+  webkit: {
+    name: 'webkit', title: 'WebKitGTK', launch: launchWebKit,
+    names: 'label', descriptions: 'attribute', announcements: 'text', touch: false, devTools: false,
+  },
 };
 
 export const engines = (process.env.RK_ENGINES || 'chromium,firefox,webkit').split(',')
@@ -93,6 +111,22 @@ export async function openTab(browser, { width = 1024, height = 768, hasTouch = 
   const page = await browser.newPage();
   await page.setViewport({ width, height, hasTouch, isMobile });
   return page;
+}
+
+// The tab that the page's script opens while `open` runs: puppeteer says
+// so; over WebDriver it is the window that comes.
+export async function popupOf(page, open) {
+  if (page.popup) return page.popup(open);
+  const popup = new Promise((resolve) => page.once('popup', resolve));
+  await open();
+  return popup;
+}
+
+// Once the tab has gone.
+export function tabClosed(tab) {
+  if (tab.waitForClose) return tab.waitForClose();
+  if (tab.isClosed()) return Promise.resolve();
+  return new Promise((resolve) => tab.once('close', resolve));
 }
 
 // A page that has loaded `url` and whose program has started.

@@ -1,7 +1,9 @@
 // A player's real input on the page, in any of the engines: mouse clicks,
 // taps and key presses as the browser takes them from a person (through the
-// DevTools protocol, WebDriver BiDi or WebDriver's actions), and what the
-// engine's accessibility tells a screen reader, as far as it tells the runner.
+// DevTools protocol, WebDriver BiDi or WebDriver's actions), and what a
+// screen reader hears, as the engine lets the runner read it (browser.mjs,
+// engineList): from the accessibility tree where the engine gives it, else
+// from what the tree is computed from.
 import assert from 'node:assert/strict';
 import { engineList } from './browser.mjs';
 
@@ -35,53 +37,76 @@ export class Player {
   }
 
   // Opens the list with the mouse, walks to the entry with the arrow keys
-  // and takes it with Return, as a player does with the list open.
+  // and takes it with Return, as a player does with the list open: it opens
+  // on its chosen entry, or on its first when none is chosen.
   async pick(id, index) {
-    const select = await this.element(id);
-    if (!(await this.clickOn(select)) || !(await this.focused(select))) return;
-    const from = await select.evaluate((e) => e.selectedIndex);
-    const steps = index - (from < 0 ? -1 : from);
+    const list = await this.element(id);
+    if (!(await this.clickOn(list)) || !(await this.focused(list))) return;
+    const chosen = await list.evaluate((e) => window.RkComboBox.of(e).getIndex());
+    const steps = index - Math.max(chosen, 0);
     for (let i = 0; i < Math.abs(steps); ++i) await this.page.keyboard.press(steps > 0 ? 'ArrowDown' : 'ArrowUp');
     await this.page.keyboard.press('Enter');
     await this.listen();
   }
 
   // Opens the list with the mouse and clicks the entry where the open list
-  // shows it: a list drawn on the page (ARIA's select-only combobox names it
-  // by aria-controls) or the list's own options. The wheel over the open
-  // list brings an entry below its fold into sight, as a player scrolls.
+  // shows it: its popup is the element its aria-controls names, and the
+  // entry the option with its place (aria-posinset). The wheel over the
+  // popup brings an entry out of sight into view, as a player scrolls.
   async pickWithMouse(id, index) {
     const list = await this.element(id);
     if (!(await this.clickOn(list))) return;
-    const entry = await list.evaluateHandle((e, i) => {
-      const open = document.getElementById(e.getAttribute('aria-controls') || '') || e;
-      return open.querySelectorAll('[role="option"], option')[i] || null;
-    }, index);
-    const option = entry.asElement();
-    if (!option) throw new Error(`${id} has no entry ${index}`);
     for (let turns = 0; turns < 40; ++turns) {
-      const place = await option.evaluate((o) => {
-        const r = o.getBoundingClientRect();
-        if (o.getClientRects().length === 0 || r.width === 0 || r.height === 0) return 'nowhere';
-        let view = o.parentElement;
-        while (view && view.scrollHeight <= view.clientHeight) view = view.parentElement;
-        const v = view ? view.getBoundingClientRect() : { top: 0, bottom: window.innerHeight, left: 0, right: window.innerWidth };
-        const y = r.top + r.height / 2;
-        if (y < Math.max(v.top, 0)) return { wheel: -r.height, over: v };
-        if (y > Math.min(v.bottom, window.innerHeight)) return { wheel: r.height, over: v };
-        return { x: r.left + r.width / 2, y };
-      });
-      assert.ok(place !== 'nowhere',
-        `entry ${index} of the open list ${id} is nowhere on the page for the mouse: the browser draws that list itself`);
+      const place = await list.evaluate((e, i) => {
+        const popup = document.getElementById(e.getAttribute('aria-controls') || '');
+        if (!popup || popup.hidden) return 'closed';
+        const box = popup.getBoundingClientRect();
+        const top = box.top + popup.clientTop;
+        const bottom = top + popup.clientHeight;
+        const options = [...popup.querySelectorAll('[role="option"]')].filter((o) => o.getClientRects().length > 0);
+        const inView = options.filter((o) => {
+          const r = o.getBoundingClientRect();
+          return r.top >= top - 0.5 && r.bottom <= bottom + 0.5;
+        });
+        const wanted = inView.find((o) => Number(o.getAttribute('aria-posinset')) === i + 1);
+        if (wanted) {
+          const r = wanted.getBoundingClientRect();
+          return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+        }
+        if (!inView.length) return 'nowhere';
+        // How far the entry stands from the middle of the view.
+        const first = Number(inView[0].getAttribute('aria-posinset')) - 1;
+        const height = inView[0].getBoundingClientRect().height;
+        return {
+          wheel: (i - first) * height - (popup.clientHeight - height) / 2,
+          over: { x: box.left + box.width / 2, y: top + popup.clientHeight / 2 },
+        };
+      }, index);
+      assert.ok(place !== 'closed', `the mouse did not open ${id}`);
+      assert.ok(place !== 'nowhere', `the open list ${id} shows no entry`);
       if (place.wheel === undefined) {
         await this.page.mouse.click(place.x, place.y);
         await this.listen();
         return;
       }
-      await this.page.mouse.move((place.over.left + place.over.right) / 2, (place.over.top + place.over.bottom) / 2);
+      await this.page.mouse.move(place.over.x, place.over.y);
       await this.page.mouse.wheel({ deltaY: place.wheel });
+      await this.scrollSettled(id);
     }
     throw new Error(`the wheel did not bring entry ${index} of ${id} into sight`);
+  }
+
+  // Until the list's popup has stopped scrolling: an engine may scroll a
+  // wheel's turn over a few frames.
+  async scrollSettled(id) {
+    const list = await this.element(id);
+    let last = null;
+    for (let tries = 0; tries < 50; ++tries) {
+      const top = await list.evaluate((e) => document.getElementById(e.getAttribute('aria-controls')).scrollTop);
+      if (top === last) return;
+      last = top;
+      await new Promise((resolve) => setTimeout(resolve, 50));
+    }
   }
 
   async doubleClick(id, index) {
@@ -157,16 +182,21 @@ export class Player {
     return '';
   }
 
+  // Chromium's tree gives the description; elsewhere it is the element's
+  // aria-description, which the tree's description is computed from.
   async spokenDescription(id) {
-    if (!this.engine.descriptions) throw new Error(`${this.engine.title} tells the runner no descriptions`);
+    const element = await this.element(id);
+    if (this.engine.descriptions === 'attribute') {
+      return element.evaluate((e) => e.getAttribute('aria-description') || '');
+    }
     const node = await this.node(id);
     return node ? node.description || '' : '';
   }
 
-  // What the window's live region said for the last action, if it spoke,
-  // as Chromium's accessibility tree gives it to a screen reader.
+  // What the window's live region said for the last action, if it spoke:
+  // as Chromium's accessibility tree gives it to a screen reader, or
+  // elsewhere the region's text, which a screen reader is given.
   async listen() {
-    if (!this.engine.announcements) return;
     const region = await this.page.$('#rk-announcer');
     if (!region) return;
     const spoke = await region.evaluate((e) => {
@@ -175,15 +205,7 @@ export class Player {
       return changed;
     });
     if (!spoke) return;
-    const node = await this.page.accessibility.snapshot({ root: region, interestingOnly: false });
-    const texts = [];
-    const walk = (n) => {
-      if (!n) return;
-      if (!n.children?.length && n.name) texts.push(n.name);
-      for (const child of n.children || []) walk(child);
-    };
-    walk(node);
-    this.announced.push(texts.join(''));
+    this.announced.push(await liveRegionText(this.page, this.engine, region));
   }
 
   // Reads each open stop message and closes it with OK.
@@ -205,4 +227,19 @@ export class Player {
       for (const window of document.querySelectorAll('.rk-window')) window.hidden = false;
     });
   }
+}
+
+// The live region's text as a screen reader is given it: the leaves of
+// Chromium's accessibility tree under it, or elsewhere its text content.
+export async function liveRegionText(page, engine, region) {
+  if (engine.announcements === 'text') return region.evaluate((e) => e.textContent);
+  const node = await page.accessibility.snapshot({ root: region, interestingOnly: false });
+  const texts = [];
+  const walk = (n) => {
+    if (!n) return;
+    if (!n.children?.length && n.name) texts.push(n.name);
+    for (const child of n.children || []) walk(child);
+  };
+  walk(node);
+  return texts.join('');
 }

@@ -1,6 +1,6 @@
 // What the player sees of the sheet, read from the page: the shown entry of
-// each drop-down list, the lines of the list boxes, captions, boxes, and
-// colours as they come out on the screen.
+// each drop-down list with its entries, the lines of the list boxes,
+// captions, boxes, and colours as they come out on the screen.
 import { PNG } from 'pngjs';
 
 const byId = (id) => `[id="${id.replace(/"/g, '\\"')}"]`;
@@ -10,18 +10,16 @@ export async function controlState(page, id) {
     const style = getComputedStyle(element);
     const state = {
       visible: element.offsetParent !== null && style.display !== 'none',
-      disabled: Boolean(element.disabled),
+      disabled: Boolean(element.disabled) || element.getAttribute('aria-disabled') === 'true',
       background: style.backgroundColor,
     };
-    if (element.tagName === 'SELECT') {
-      state.text = element.selectedIndex >= 0 ? element.options[element.selectedIndex].text : '';
-      // A closed list holds only the entry it shows; its entries are there
-      // once the player has it, as when it takes the focus.
-      const before = document.activeElement;
-      if (!element.disabled && state.visible) element.focus();
-      state.index = element.selectedIndex;
-      state.entries = Array.from(element.options, (option) => option.text);
-      if (before && before !== document.body) before.focus(); else element.blur();
+    // A drop-down list is the page's own widget: its face shows the chosen
+    // entry, and its count and texts are read through its interface.
+    const dropDown = window.RkComboBox?.of(element);
+    if (dropDown) {
+      state.text = element.textContent;
+      state.index = dropDown.getIndex();
+      state.entries = Array.from({ length: dropDown.getCount() }, (_, i) => dropDown.text(i));
     } else if (element.getAttribute('role') === 'listbox') {
       state.lines = Array.from(element.children, (line) => line.textContent);
       state.selected = Number(element.dataset.selected);

@@ -38,9 +38,12 @@ const runner = (source) => `
 `;
 
 export class WebDriverPage {
-  constructor(session, { onClose } = {}) {
+  // `tab`: a window the page's script opened, on its opener's session.
+  constructor(session, { onClose, tab = false } = {}) {
     this.session = session;
     this.onClose = onClose;
+    this.tab = tab;
+    this.closed = false;
     this.mouse = new Mouse(this);
     this.keyboard = new Keyboard(this);
     this.touchscreen = new Touchscreen(this);
@@ -49,6 +52,49 @@ export class WebDriverPage {
 
   async goto(url) {
     await this.session.navigateTo(url);
+  }
+
+  title() {
+    return this.#run(() => document.title, []);
+  }
+
+  async click(selector, options) {
+    const element = await this.$(selector);
+    if (!element) throw new Error(`no element matches "${selector}"`);
+    await element.click(options);
+  }
+
+  // The window the page's script opens while `open` runs, as a page of its
+  // own. WebDriver has no event for it: it is the handle that comes.
+  async popup(open) {
+    const { session } = this;
+    if (!session.window) {
+      session.window = await session.windowHandle();
+      session.windows.current = session.window;
+    }
+    const before = new Set(await session.windowHandles());
+    await open();
+    for (let tries = 0; tries < 200; ++tries) {
+      const opened = (await session.windowHandles()).find((handle) => !before.has(handle));
+      if (opened) return new WebDriverPage(session.onWindow(opened), { tab: true });
+      await sleep(50);
+    }
+    throw new Error('the page opened no window');
+  }
+
+  // Until the window is gone, as its handle goes.
+  async waitForClose({ timeout = 10000 } = {}) {
+    for (const end = Date.now() + timeout; Date.now() < end; await sleep(50)) {
+      if (!(await this.session.windowHandles()).includes(this.session.window)) {
+        this.closed = true;
+        return;
+      }
+    }
+    throw new Error(`the window did not close in ${timeout} ms`);
+  }
+
+  isClosed() {
+    return this.closed;
   }
 
   async #run(fn, args) {
@@ -138,7 +184,12 @@ export class WebDriverPage {
   }
 
   async close() {
-    await this.session.end();
+    if (this.tab) {
+      if (!this.closed) await this.session.closeWindow();
+    } else {
+      await this.session.end();
+    }
+    this.closed = true;
     await this.onClose?.();
   }
 }

@@ -13,10 +13,22 @@ export class WebDriverError extends Error {
 }
 
 export class WebDriverSession {
-  constructor(server, id, capabilities) {
+  constructor(server, id, capabilities, windows = { current: null }) {
     this.server = server;
     this.id = id;
     this.capabilities = capabilities;
+    // The window every command goes to (null: whichever is current), and
+    // the one the session is on, shared by the views of one session.
+    this.window = null;
+    this.windows = windows;
+  }
+
+  // The same session on another of its windows: each command of the view
+  // goes to that window.
+  onWindow(handle) {
+    const view = new WebDriverSession(this.server, this.id, this.capabilities, this.windows);
+    view.window = handle;
+    return view;
   }
 
   // New Session on the driver at `server` (its base URL).
@@ -25,7 +37,11 @@ export class WebDriverSession {
     return new WebDriverSession(server, sessionId, capabilities);
   }
 
-  command(method, path, body) {
+  async command(method, path, body) {
+    if (this.window && this.windows.current !== this.window) {
+      await send(this.server, 'POST', `/session/${this.id}/window`, { handle: this.window });
+      this.windows.current = this.window;
+    }
     return send(this.server, method, `/session/${this.id}${path}`, body);
   }
 
@@ -44,6 +60,10 @@ export class WebDriverSession {
   closeWindow() { return this.command('DELETE', '/window'); }
   computedLabel(element) { return this.command('GET', `/element/${element}/computedlabel`); }
   computedRole(element) { return this.command('GET', `/element/${element}/computedrole`); }
+  windowHandle() { return this.command('GET', '/window'); }
+  // Every window's handle, whichever window is current, even a closed one.
+  windowHandles() { return send(this.server, 'GET', `/session/${this.id}/window/handles`); }
+  closeWindow() { return this.command('DELETE', '/window'); }
 
   // Find Element(s) by a CSS selector: element ids, none when nothing matches.
   async findElements(selector) {

@@ -23,6 +23,7 @@
 
   var openBox = null;
   var serial = 0;
+  var attached = new WeakMap();  // each face's widget
 
   function coarsePointer() {
     return !!(window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
@@ -74,6 +75,7 @@
     this.typedAt = -Infinity;
 
     if (!element.id) element.id = 'rk-combobox-' + (++serial);
+    attached.set(element, this);
     element.classList.add('rk-combobox');
     element.textContent = '';
     this.value = make('span', 'rk-cb-value', element);
@@ -227,6 +229,7 @@
     // Takes the widget off the page.
     destroy: function () {
       this.close();
+      attached.delete(this.face);
       for (var i = 0; i < this.listeners.length; ++i) {
         var listener = this.listeners[i];
         listener[0].removeEventListener(listener[1], listener[2]);
@@ -249,6 +252,7 @@
       }
     },
 
+    // The entry's text, as the caller gives it.
     text: function (index) {
       var text = this.textOf(index);
       return text === undefined || text === null ? '' : String(text);
@@ -662,11 +666,16 @@
     // drop-down list. options.text(index) gives an entry's text;
     // options.onPick(index) hears each pick of the player; options.count
     // and options.index start it; options.layer holds its popup (the body).
-    // The list answers setCount, setIndex, getIndex, getCount, refresh,
-    // setColours, setEnabled, setVisible, setTabIndex, setLabel,
+    // The list answers setCount, setIndex, getIndex, getCount, text,
+    // refresh, setColours, setEnabled, setVisible, setTabIndex, setLabel,
     // setLabelledBy, setDescription, isOpen, open, close and destroy.
     attach: function (element, options) {
       return new ComboBox(element, options);
+    },
+
+    // The list `element` was made into, or null.
+    of: function (element) {
+      return attached.get(element) || null;
     },
   };
 })();

@@ -1,9 +1,7 @@
 #include "console/platform/web/WebControls.h"
 
-#include <algorithm>
 #include <cstdlib>
 
-#include "console/platform/web/ListWindow.h"
 #include "console/platform/web/WebColour.h"
 
 namespace rk::web {
@@ -55,7 +53,8 @@ bool WebControl<Base>::HasFocus() const {
 
 template <typename Base>
 void WebControl<Base>::PaintColours() {
-  // Only colours the program gave are painted; the rest stay the browser's.
+  // Only colours the program gave are painted; the rest are the kind's own,
+  // which the page's style sheet takes from the same palette (CssColour).
   const std::string back = this->BackGiven() ? CssColour(this->BackColor()) : std::string();
   const std::string fore = this->ForeGiven() ? CssColour(this->ForeColor()) : std::string();
   rk_dom_set_colours(ElementHandle(), back.data(), static_cast<int>(back.size()), fore.data(),
@@ -65,8 +64,7 @@ void WebControl<Base>::PaintColours() {
 void WebDropDownList::Clear() {
   items_.clear();
   index_ = -1;
-  filled_ = false;
-  Show();
+  ShowEntries();
 }
 
 void WebDropDownList::AddItem(const Text& item) { AddItems({item}); }
@@ -74,73 +72,31 @@ void WebDropDownList::AddItem(const Text& item) { AddItems({item}); }
 void WebDropDownList::AddItems(const std::vector<Text>& items) {
   if (items.empty()) return;
   items_.insert(items_.end(), items.begin(), items.end());
-  filled_ = false;
-  Show();
+  ShowEntries();
+}
+
+void WebDropDownList::ShowEntries() {
+  WithUtf8(SelectedText(), [&](const char* s, int n) {
+    rk_dom_dropdown_entries(ElementHandle(), ListCount(), index_, s, n);
+  });
 }
 
 void WebDropDownList::ShowListIndex(int index) {
   index_ = index;
-  if (filled_ && Whole()) {
-    rk_dom_select_index(ElementHandle(), index_);
-  } else {
-    Show();
-  }
-}
-
-bool WebDropDownList::Whole() const { return shown_.size() == items_.size(); }
-
-// A closed list shows its selected entry only; the entries come when the
-// player takes it. Every option costs the browser style and layout each
-// time the sheet is built or cleared, a few milliseconds for a roster mech's
-// tracks, and a select of 32768 takes seconds.
-void WebDropDownList::Show() {
-  if (engaged_) {
-    Fill();
-    return;
-  }
-  shown_.clear();
-  if (index_ >= 0) shown_.push_back(index_);
-  WithUtf8(SelectedText(), [&](const char* s, int n) { rk_dom_select_show(ElementHandle(), s, n, index_); });
-}
-
-void WebDropDownList::Fill() {
-  shown_ = ShownEntries(ListCount(), index_);
-  std::string texts;
-  std::vector<std::uint32_t> offsets;
-  offsets.reserve(shown_.size() + 1);
-  for (const int entry : shown_) {
-    offsets.push_back(static_cast<std::uint32_t>(texts.size()));
-    texts += ToUtf8(items_[static_cast<std::size_t>(entry)]);
-  }
-  offsets.push_back(static_cast<std::uint32_t>(texts.size()));
-  const auto at = std::lower_bound(shown_.begin(), shown_.end(), index_);
-  const int option = at != shown_.end() && *at == index_ ? static_cast<int>(at - shown_.begin()) : -1;
-  rk_dom_select_fill(ElementHandle(), texts.data(), offsets.data(), static_cast<int>(shown_.size()), option);
-  filled_ = true;
+  WithUtf8(SelectedText(), [&](const char* s, int n) { rk_dom_dropdown_choose(ElementHandle(), index_, s, n); });
 }
 
 void WebDropDownList::OnDomEvent(int event, int arg) {
-  switch (event) {
-    case kEventEngage:
-      engaged_ = true;
-      if (!filled_) Fill();
-      break;
-    case kEventRelease:
-      engaged_ = false;
-      filled_ = false;
-      Show();
-      break;
-    case kEventPick:
-      // A pick raises Click even when the entry was already selected.
-      if (!Reachable() || arg < 0 || arg >= static_cast<int>(shown_.size())) return;
-      index_ = shown_[static_cast<std::size_t>(arg)];
-      // A window moves with the pick, so the entries beside it are at hand.
-      if (filled_ && !Whole()) Fill();
-      RaiseClick();
-      break;
-    default:
-      break;
+  if (event != kEventPick) return;
+  if (!Reachable() || arg < 0 || arg >= ListCount()) {
+    // The widget shows what it was told; the program's choice stands.
+    ShowListIndex(index_);
+    return;
   }
+  // A pick raises Click even when the entry was already chosen; the widget
+  // shows it already.
+  index_ = arg;
+  RaiseClick();
 }
 
 void WebListBox::Clear() {

@@ -39,6 +39,8 @@ class WebControl : public Base, public WebElement {
   bool HasFocus() const override;
 };
 
+// The entries stay here; the page's widget is told how many there are and
+// which is chosen, and asks for each text it draws (EntryUtf8).
 class WebDropDownList final : public WebControl<DropDownList> {
  public:
   using WebControl::WebControl;
@@ -48,24 +50,18 @@ class WebDropDownList final : public WebControl<DropDownList> {
   int ListCount() const override { return static_cast<int>(items_.size()); }
   int ListIndex() const override { return index_; }
   void OnDomEvent(int event, int arg) override;
+  // The entry's text as the page shows it; empty outside the list.
+  std::string EntryUtf8(int index) const { return ToUtf8(ItemText(index)); }
 
  protected:
   void ShowListIndex(int index) override;
   Text EntryText(int index) const override { return items_[static_cast<std::size_t>(index)]; }
 
  private:
-  void Show();
-  void Fill();
-  bool Whole() const;
+  void ShowEntries();
 
   std::vector<Text> items_;
   int index_ = -1;
-  // The entry each of the element's options stands for. While the player
-  // has the list, the element is filled with its shown entries
-  // (ShownEntries); otherwise it holds the selected entry alone.
-  std::vector<int> shown_;
-  bool filled_ = false;
-  bool engaged_ = false;
 };
 
 class WebListBox final : public WebControl<ListBox> {

@@ -5,8 +5,6 @@
 // what the player may do with it and what a screen reader hears is decided
 // in C++, and the script applies it.
 
-#include <cstdint>
-
 namespace rk::web {
 
 using Handle = int;
@@ -15,17 +13,18 @@ using Handle = int;
 // the platform hands it with the number at start (rk_dom_name, group
 // "event"), as it does the control kinds ("kind") and the fonts ("font").
 enum DomEvent : int {
-  kEventPick = 1,       // a drop-down list: the player chose the element's option `arg`
-  kEventEngage = 2,     // a drop-down list is about to open or take keys
-  kEventRelease = 3,    // a drop-down list lost the keyboard
-  kEventSelect = 4,     // a list box: line `arg` became the selected line
-  kEventActivate = 5,   // a list box: line `arg` was double-clicked or tapped
-  kEventClick = 6,      // a push button was pressed
+  kEventPick = 1,       // a drop-down list: the player picked entry `arg`, the chosen one too
+  kEventSelect = 2,     // a list box: line `arg` became the selected line
+  kEventActivate = 3,   // a list box: line `arg` was double-clicked or tapped
+  kEventClick = 4,      // a push button was pressed
 };
 
 extern "C" {
 // The number the program gives the constant `name` of `group`.
 void rk_dom_name(const char* group, int groupLength, const char* name, int nameLength, int value);
+// The page's colour `name` (the style sheet's custom property "--rk-" name)
+// is the CSS colour `css`.
+void rk_dom_system_colour(const char* name, int nameLength, const char* css, int cssLength);
 
 Handle rk_dom_window(const char* name, int nameLength, const char* caption, int captionLength,
                      int width, int height);
@@ -65,12 +64,12 @@ void rk_dom_tab_order(const Handle* elements, int count);
 // What one action made heard, as the window's live region says it.
 void rk_dom_announce(const char* text, int length);
 
-// Drop-down lists: all `count` entries (`offsets` has count + 1 byte offsets
-// into `texts`), or only the shown entry while the list is closed.
-void rk_dom_select_fill(Handle element, const char* texts, const std::uint32_t* offsets, int count,
-                        int index);
-void rk_dom_select_show(Handle element, const char* text, int length, int index);
-void rk_dom_select_index(Handle element, int index);
+// Drop-down lists (the page's own widget, ComboBox.js): how many entries
+// there are and which is chosen (-1: none), with that entry's text. The
+// widget asks for any other text as it draws it (rk_entry_text), so no list
+// hands over all its texts to open or scroll.
+void rk_dom_dropdown_entries(Handle element, int count, int index, const char* text, int length);
+void rk_dom_dropdown_choose(Handle element, int index, const char* text, int length);
 
 void rk_dom_list_clear(Handle element);
 void rk_dom_list_add(Handle element, const char* text, int length);

@@ -14,6 +14,8 @@ var RkDomLibrary = {
     font: {},
 
     elements: [],
+    // The drop-down widget (ComboBox.js) of each drop-down list, by handle.
+    dropDowns: {},
     busy: false,
     queue: [],
     messages: [],
@@ -81,32 +83,26 @@ var RkDomLibrary = {
       element.style.height = height + 'px';
     },
 
-    // The drop-down list: a native select, so that touch screens show their
-    // own pickers. A choice from its open list raises "click" on the select
-    // even when the entry was already chosen, which "change" does not tell.
-    makeSelect: function (handle, element) {
-      var picked = false;
-      var opener = false;
-      var engage = function () { RK.dispatch(handle, RK.event.engage, 0); };
-      element.addEventListener('focus', engage);
-      element.addEventListener('touchstart', engage, { passive: true });
-      element.addEventListener('mousedown', function () { picked = false; engage(); });
-      element.addEventListener('keydown', function () { picked = false; engage(); });
-      element.addEventListener('mouseup', function () { opener = true; });
-      element.addEventListener('change', function () {
-        picked = true;
-        RK.dispatch(handle, RK.event.pick, element.selectedIndex);
+    // The drop-down list: the page's own widget, which paints exactly the
+    // colours it is given in every engine, reports every pick the player
+    // makes (the entry already chosen too), and draws only the rows in view.
+    // It asks for each text it draws; the entries stay in the program.
+    makeDropDown: function (handle, element) {
+      RK.dropDowns[handle] = window.RkComboBox.attach(element, {
+        text: function (index) { return RK.entryText(handle, index); },
+        onPick: function (index) { RK.dispatch(handle, RK.event.pick, index); },
       });
-      element.addEventListener('click', function () {
-        // The click that opened the list is the player's press, not a choice.
-        if (opener) { opener = false; return; }
-        if (!picked) RK.dispatch(handle, RK.event.pick, element.selectedIndex);
-        picked = false;
-      });
-      element.addEventListener('blur', function () {
-        opener = false;
-        RK.dispatch(handle, RK.event.release, 0);
-      });
+    },
+
+    entryText: function (handle, index) {
+      var answer = Module['_rk_entry_text'](handle, index) >> 2;
+      return RK.text(HEAPU32[answer], HEAPU32[answer + 1]);
+    },
+
+    // The widgets' popups stand outside the window, on the page itself.
+    dropAllDropDowns: function () {
+      for (var handle in RK.dropDowns) RK.dropDowns[handle].destroy();
+      RK.dropDowns = {};
     },
 
     // The list box: lines as options of an ARIA listbox. A double-click, a
@@ -321,6 +317,7 @@ var RkDomLibrary = {
   },
 
   rk_dom_window_unload: function (handle, endedPtr, endedLength) {
+    RK.dropAllDropDowns();
     var element = RK.elements[handle];
     if (element && element.parentNode) element.parentNode.removeChild(element);
     RK.windowElement = null;
@@ -344,9 +341,9 @@ var RkDomLibrary = {
     var wire = null;
     switch (kind) {
       case RK.kind.DropDownList:
-        element = document.createElement('select');
-        kindClass = 'rk-select';
-        wire = RK.makeSelect;
+        element = document.createElement('div');
+        kindClass = 'rk-dropdown';
+        wire = RK.makeDropDown;
         break;
       case RK.kind.ListBox:
         element = document.createElement('div');
@@ -433,12 +430,19 @@ var RkDomLibrary = {
   },
 
   rk_dom_set_visible: function (handle, visible) {
-    RK.elements[handle].hidden = !visible;
+    var dropDown = RK.dropDowns[handle];
+    if (dropDown) dropDown.setVisible(!!visible);
+    else RK.elements[handle].hidden = !visible;
   },
 
   // How far the player reaches the element, as the program decided: a
   // read-only element keeps the focus; one out of reach is disabled.
   rk_dom_set_reach: function (handle, enabled, readOnly) {
+    var dropDown = RK.dropDowns[handle];
+    if (dropDown) {
+      dropDown.setEnabled(!!enabled);
+      return;
+    }
     var element = RK.elements[handle];
     if ('readOnly' in element) {
       element.readOnly = !!readOnly;
@@ -455,9 +459,22 @@ var RkDomLibrary = {
   },
 
   rk_dom_set_colours: function (handle, backPtr, backLength, forePtr, foreLength) {
+    var back = RK.text(backPtr, backLength);
+    var fore = RK.text(forePtr, foreLength);
+    var dropDown = RK.dropDowns[handle];
+    if (dropDown) {
+      dropDown.setColours(back, fore);
+      return;
+    }
     var element = RK.elements[handle];
-    element.style.backgroundColor = RK.text(backPtr, backLength);
-    element.style.color = RK.text(forePtr, foreLength);
+    element.style.backgroundColor = back;
+    element.style.color = fore;
+  },
+
+  // The page's palette, on the root so that the widgets' popups outside the
+  // window have it too.
+  rk_dom_system_colour: function (namePtr, nameLength, cssPtr, cssLength) {
+    document.documentElement.style.setProperty('--rk-' + RK.text(namePtr, nameLength), RK.text(cssPtr, cssLength));
   },
 
   rk_dom_set_text: function (handle, ptr, length) {
@@ -484,6 +501,11 @@ var RkDomLibrary = {
   },
 
   rk_dom_set_description: function (handle, ptr, length) {
+    var dropDown = RK.dropDowns[handle];
+    if (dropDown) {
+      dropDown.setDescription(RK.text(ptr, length));
+      return;
+    }
     var element = RK.elements[handle];
     if (length) element.setAttribute('aria-description', RK.text(ptr, length));
     else element.removeAttribute('aria-description');
@@ -504,10 +526,17 @@ var RkDomLibrary = {
   },
 
   rk_dom_set_label: function (handle, ptr, length) {
-    RK.elements[handle].setAttribute('aria-label', RK.text(ptr, length));
+    var dropDown = RK.dropDowns[handle];
+    if (dropDown) dropDown.setLabel(RK.text(ptr, length));
+    else RK.elements[handle].setAttribute('aria-label', RK.text(ptr, length));
   },
 
   rk_dom_tie: function (label, control) {
+    var dropDown = RK.dropDowns[control];
+    if (dropDown) {
+      dropDown.setLabelledBy(RK.elements[label].id);
+      return;
+    }
     var element = RK.elements[control];
     element.removeAttribute('aria-label');
     element.setAttribute('aria-labelledby', RK.elements[label].id);
@@ -517,51 +546,28 @@ var RkDomLibrary = {
   // places and containers.
   rk_dom_tab_order: function (handles, count) {
     for (var i = 0; i < count; ++i) {
-      var element = RK.elements[HEAP32[(handles >> 2) + i]];
+      var handle = HEAP32[(handles >> 2) + i];
+      var dropDown = RK.dropDowns[handle];
+      if (dropDown) {
+        dropDown.setTabIndex(i + 1);
+        continue;
+      }
+      var element = RK.elements[handle];
       element.dataset.tabIndex = String(i + 1);
       element.tabIndex = element.getAttribute('aria-disabled') === 'true' ? -1 : i + 1;
     }
   },
 
-  rk_dom_select_fill: function (handle, textsPtr, offsetsPtr, count, index) {
-    var element = RK.elements[handle];
-    var offsets = HEAPU32.subarray(offsetsPtr >> 2, (offsetsPtr >> 2) + count + 1);
-    var all = RK.text(textsPtr, offsets[count]);
-    var fragment = document.createDocumentFragment();
-    // Byte offsets into UTF-8; plain ASCII, the usual case, needs no decoding.
-    var ascii = all.length === offsets[count];
-    for (var i = 0; i < count; ++i) {
-      var entry = ascii ? all.substring(offsets[i], offsets[i + 1])
-                        : RK.text(textsPtr + offsets[i], offsets[i + 1] - offsets[i]);
-      fragment.appendChild(new Option(entry));
-    }
-    element.textContent = '';
-    element.appendChild(fragment);
-    element.selectedIndex = index;
-  },
-
-  // A closed list's one option is kept and given the new text: building a
-  // sheet shows an entry on each list several times over, and every option
-  // taken out or put in makes the browser restyle the list.
-  rk_dom_select_show: function (handle, ptr, length, index) {
-    var element = RK.elements[handle];
-    if (index < 0) {
-      if (element.options.length) element.textContent = '';
-      element.selectedIndex = -1;
-      return;
-    }
+  rk_dom_dropdown_entries: function (handle, count, index, ptr, length) {
+    // The text first: the widget may ask the program for another meanwhile.
     var text = RK.text(ptr, length);
-    if (element.options.length !== 1) {
-      element.textContent = '';
-      element.appendChild(new Option(text));
-    } else if (element.options[0].text !== text) {
-      element.options[0].text = text;
-    }
-    element.selectedIndex = 0;
+    var dropDown = RK.dropDowns[handle];
+    dropDown.setCount(count);
+    dropDown.setIndex(index, text);
   },
 
-  rk_dom_select_index: function (handle, index) {
-    RK.elements[handle].selectedIndex = index;
+  rk_dom_dropdown_choose: function (handle, index, ptr, length) {
+    RK.dropDowns[handle].setIndex(index, RK.text(ptr, length));
   },
 
   rk_dom_list_clear: function (handle) {
@@ -607,6 +613,7 @@ var RkDomLibrary = {
   },
 
   rk_dom_reset: function () {
+    RK.dropAllDropDowns();
     for (var i = 0; i < RK.elements.length; ++i) {
       var element = RK.elements[i];
       if (element && element.parentNode && !element.parentNode.closest('.rk-window')) {

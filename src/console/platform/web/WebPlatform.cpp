@@ -3,8 +3,11 @@
 #include <emscripten.h>
 
 #include <array>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
+
+#include "console/platform/web/WebColour.h"
 
 namespace rk::web {
 namespace {
@@ -18,8 +21,10 @@ struct DomName {
 
 // The names the page's script knows the events and the fonts by.
 constexpr std::array kEventNames = {
-    DomName{"pick", kEventPick},     DomName{"engage", kEventEngage},     DomName{"release", kEventRelease},
-    DomName{"select", kEventSelect}, DomName{"activate", kEventActivate}, DomName{"click", kEventClick},
+    DomName{"pick", kEventPick},
+    DomName{"select", kEventSelect},
+    DomName{"activate", kEventActivate},
+    DomName{"click", kEventClick},
 };
 constexpr std::array kFontNames = {
     DomName{"Default", static_cast<int>(FontStyle::Default)},
@@ -32,11 +37,16 @@ void Name(std::string_view group, std::string_view name, int value) {
 }
 
 // The page's script knows no number of its own: the control kinds, the
-// events and the fonts are the program's, by name.
+// events and the fonts are the program's, by name; so is every colour.
 void NameConstants() {
   for (const ControlKindRow& kind : ControlKinds()) Name("kind", kind.name, static_cast<int>(kind.kind));
   for (const DomName& event : kEventNames) Name("event", event.name, event.value);
   for (const DomName& font : kFontNames) Name("font", font.name, font.value);
+  for (const SystemColourRow& colour : SystemColours()) {
+    const std::string_view name = colour.name;
+    const std::string css = CssColour(colour.rgb);
+    rk_dom_system_colour(name.data(), static_cast<int>(name.size()), css.data(), static_cast<int>(css.size()));
+  }
 }
 
 Handle HandleOf(const Control& control) {
@@ -158,6 +168,12 @@ void WebPlatform::ShowStopMessage(const Text& text) {
                       static_cast<int>(utf8.size()));
 }
 
+std::string WebPlatform::EntryUtf8(Handle element, int index) const {
+  if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return {};
+  const auto* list = dynamic_cast<const WebDropDownList*>(byHandle_[static_cast<std::size_t>(element)]);
+  return list ? list->EntryUtf8(index) : std::string();
+}
+
 void WebPlatform::Dispatch(Handle element, int event, int arg) {
   speech_.Dispatching();
   if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return;
@@ -174,4 +190,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void rk_dispatch(int element, int event, int arg
 // After the last event of one action: what it made heard is said.
 extern "C" EMSCRIPTEN_KEEPALIVE void rk_dispatch_done() {
   if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatched();
+}
+
+// A drop-down list's widget asks for each entry's text as it draws it: the
+// address and byte length of its UTF-8, valid until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* rk_entry_text(int element, int index) {
+  static std::string text;
+  static std::uint32_t answer[2];
+  const rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  text = platform ? platform->EntryUtf8(element, index) : std::string();
+  answer[0] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text.data()));
+  answer[1] = static_cast<std::uint32_t>(text.size());
+  return answer;
 }

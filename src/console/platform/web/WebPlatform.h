@@ -1,7 +1,7 @@
 #pragma once
 // The window platform on the web page: the window is an element of the page,
-// its controls are form elements placed as laid out, and the stop message is
-// a modal dialog. The player's DOM events come back through rk_dispatch, one
+// its controls are elements placed as laid out (form elements, and the
+// page's own drop-down widget), and the stop message is a modal dialog. The player's DOM events come back through rk_dispatch, one
 // at a time, each handled to its end; rk_dispatch_done ends the action.
 
 #include <memory>
@@ -51,6 +51,9 @@ class WebPlatform final : public Platform {
   // returns at once, and further messages wait their turn behind it.
   void ShowStopMessage(const Text& text) override;
 
+  // The UTF-8 text of entry `index` of the drop-down list of that element;
+  // empty for any other element or index.
+  std::string EntryUtf8(Handle element, int index) const;
   // Hands a DOM event to the control of that element.
   void Dispatch(Handle element, int event, int arg);
   // The page has handed over every event of the action.

@@ -155,20 +155,14 @@ TEST_P(PlatformContract, DescriptionIsWhatAScreenReaderFindsAfterTheValue) {
   DropDownList& track = MakeList("cboMData(1)", 120, {"0", "1", "2"});
   ListBox& slots = MakeListBox("lstBody(1)", 1800, {"1-1：エンジン"});
   TextField& field = platform().CreateTextField(Place("txtWeight", 1200, 600, 375, 270));
-  const bool heard = player().ReadsSpokenDescriptions();
   for (Control* control : std::vector<Control*>{&track, &slots, &field}) {
     EXPECT_EQ(control->Description(), Text{});
     control->SetDescription(FromUtf8("内部構造"));
     EXPECT_EQ(control->Description(), FromUtf8("内部構造"));
-    if (heard) {
-      EXPECT_EQ(player().SpokenDescription(*control), FromUtf8("内部構造"));
-    }
+    EXPECT_EQ(player().SpokenDescription(*control), FromUtf8("内部構造"));
     control->SetDescription({});
-    if (heard) {
-      EXPECT_EQ(player().SpokenDescription(*control), Text{});
-    }
+    EXPECT_EQ(player().SpokenDescription(*control), Text{});
   }
-  if (!heard) GTEST_SKIP() << "descriptions set and read back; what a screen reader finds cannot be read here";
 }
 
 TEST_P(PlatformContract, ScreenReaderHearsTheChangesWhereThePlayerIs) {
@@ -323,7 +317,6 @@ TEST_P(PlatformContract, LabelCaptionReadsBackExactly) {
 }
 
 TEST_P(PlatformContract, ScreenReaderSpeaksTheTiedLabelsCurrentCaption) {
-  if (!player().ReadsSpokenNames()) GTEST_SKIP() << "no accessible names can be read here";
   ControlSpec named = Place("cboName", 3240, 120, 3495, 300);
   named.accessibleName = FromUtf8("メック名");
   DropDownList& untied = platform().CreateDropDownList(named);

@@ -29,10 +29,6 @@ class PlayerDriver {
   // What a screen reader speaks for the control.
   virtual Text SpokenName(Control& control) = 0;
   virtual Text SpokenDescription(Control& control) = 0;
-  // Whether those can be read here at all: a browser may tell its runner the
-  // accessible names it computes and nothing more.
-  virtual bool ReadsSpokenNames() { return true; }
-  virtual bool ReadsSpokenDescriptions() { return true; }
   // Whether a screen reader listens; only then are changes spoken.
   virtual bool ScreenReaderListens() = 0;
   // What a screen reader has spoken so far beyond the control it is on.

@@ -60,13 +60,12 @@ class WebDriver final : public PlayerDriver {
   void Type(TextField& field, const std::string& keys) override {
     Ask("type", field, ",\"keys\":" + Quoted(keys));
   }
+  // As far as the engine lets its runner read them, from the accessibility
+  // tree; the rest from what the tree is computed from (tests/web/support).
   Text SpokenName(Control& control) override { return FromUtf8(Ask("name", control)); }
   Text SpokenDescription(Control& control) override { return FromUtf8(Ask("description", control)); }
-  // What the engine's accessibility lets the runner read: Chromium gives it
-  // all, another engine its accessible names alone.
-  bool ReadsSpokenNames() override { return Hears("names"); }
-  bool ReadsSpokenDescriptions() override { return Hears("descriptions"); }
-  bool ScreenReaderListens() override { return Hears("announcements"); }
+  // The window's live region is always there for a screen reader.
+  bool ScreenReaderListens() override { return true; }
   std::vector<Text> Announced() override {
     for (Text& text : Records("{\"op\":\"announced\"}")) announced_.push_back(std::move(text));
     return announced_;
@@ -79,15 +78,6 @@ class WebDriver final : public PlayerDriver {
   }
 
  private:
-  bool Hears(const std::string& what) {
-    if (hears_.empty()) {
-      char* answer = rk_test_input("{\"op\":\"hears\"}");
-      hears_ = " " + std::string(answer) + " ";
-      std::free(answer);
-    }
-    return hears_.find(" " + what + " ") != std::string::npos;
-  }
-
   // The runner's answer as texts, each ended by U+001E, which none holds.
   static std::vector<Text> Records(const char* request) {
     char* answer = rk_test_input(request);
@@ -104,7 +94,6 @@ class WebDriver final : public PlayerDriver {
   web::WebPlatform platform_;
   std::vector<Text> seen_;
   std::vector<Text> announced_;
-  std::string hears_;  // the runner's answer, between blanks
 };
 
 }  // namespace
