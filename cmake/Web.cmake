@@ -70,8 +70,8 @@ add_custom_command(OUTPUT ${RK_SITE_DIR}/favicon.svg
 # Installable: the manifest, and the icon as PNG at the sizes asked for: the
 # manifest's two for browsers, and the touch icons of iPadOS (iPhone 180, iPad
 # Pro 167, iPad 152), with the window's colour behind the icon's clear corners,
-# which iPadOS would show black. The manifest's colours are the window's
-# button face as Chromium draws it.
+# which iPadOS would show black. The manifest's colours are the window's: the
+# button face of the page's palette (src/console/platform/web/WebColour.cpp).
 find_program(RK_RSVG_CONVERT rsvg-convert REQUIRED)
 set(RK_WINDOW_FACE "#efefef")
 set(RK_SITE_ICONS
