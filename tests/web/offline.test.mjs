@@ -52,6 +52,8 @@ const rosterCases = [
   { server: 'has stopped', stop: true, names: threeNames, kept: threeMechs, keptNames: threeNames },
   { server: 'holds the request unanswered', serve: (replace) => { replace['KOVA.txt'] = () => new Promise(() => {}); },
     names: threeNames, kept: threeMechs, keptNames: threeNames },
+  { server: 'fails (a proxy with no way through)', serve: (replace) => { replace['KOVA.txt'] = 502; },
+    names: threeNames, kept: threeMechs, keptNames: threeNames },
   { server: 'no longer has KOVA.txt', serve: (replace) => { replace['KOVA.txt'] = null; },
     message: 'メックデータファイルが存在しません。', kept: threeMechs, keptNames: threeNames },
 ];

@@ -1,7 +1,8 @@
 // A static server on the loopback for one folder, as any static web host
 // would serve it. `replace` maps a file name to other bytes, to null for a
-// file that is missing, or to a function that gives the bytes (or a promise
-// that never settles, for a server that does not answer), so a test can give
+// file that is missing, to a number for a server's error of that status, or
+// to a function that gives the bytes (or a promise that never settles, for a
+// server that does not answer), so a test can give
 // the page the roster it needs; a test may change it between requests, and
 // `use` serves another folder, as a host does with a new build. `close` cuts
 // every connection, as a network that goes away does.
@@ -31,6 +32,11 @@ export async function serveFolder(folder, replace = {}) {
       let body;
       if (Object.hasOwn(replace, name)) {
         if (replace[name] === null) throw new Error('missing');
+        if (typeof replace[name] === 'number') {
+          response.writeHead(replace[name], { 'Content-Type': 'text/plain' });
+          response.end('failed');
+          return;
+        }
         body = typeof replace[name] === 'function' ? await replace[name]() : replace[name];
       } else {
         body = await readFile(join(served, name));
