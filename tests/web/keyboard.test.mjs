@@ -1,22 +1,29 @@
-// The keyboard game (tests/a11y/keyboard-game.tsv) on the page, as a
-// screen reader hears it: every key is a real key press through the DevTools
-// protocol, and what a screen reader would say is read from Chromium's
-// accessibility tree: the focused node's name, value and description, the
-// line a list is on with its place, and what the window's live region said.
+// The keyboard game (tests/a11y/keyboard-game.tsv) on the page in each
+// engine, as a screen reader hears it: every key is a real key press (the
+// DevTools protocol, WebDriver BiDi or WebDriver's key actions). In Chromium
+// what a screen reader would say is read from its accessibility tree: the
+// focused node's name, value and description, the line a list is on with
+// its place, and what the window's live region said. Firefox and WebKitGTK
+// tell their runner no more than accessible names (support/browser.mjs):
+// there the name is the engine's, and the rest is read from what the tree
+// is computed from: a list's text or a field's value, aria-description, the
+// line aria-activedescendant names with its place among the list's options,
+// and the live region's text.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { siteWithRoster } from './support/browser.mjs';
+import { inEachEngine, siteWithRoster } from './support/browser.mjs';
 import { sourceDir } from './support/build.mjs';
+import { liveRegionText, Player } from './support/player.mjs';
 import { threeMechs } from './support/roster.mjs';
 import { colours, controlState, shownColour } from './support/sheet.mjs';
 
-const opened = siteWithRoster(threeMechs);
-
-class Listener {
-  constructor(page) {
+// Chromium's accessibility tree.
+class TreeListener {
+  constructor(page, engine) {
     this.page = page;
+    this.engine = engine;
   }
 
   // The focused node of the accessibility tree, as a screen reader presents
@@ -69,7 +76,7 @@ class Listener {
     });
     const before = await count();
     for (const key of keys) {
-      const { name, modifier } = pageKey(key);
+      const { name, modifier } = pageKey(key, this.engine);
       if (modifier) await this.page.keyboard.down(modifier);
       await this.page.keyboard.press(name);
       if (modifier) await this.page.keyboard.up(modifier);
@@ -81,15 +88,12 @@ class Listener {
 
   async liveRegion() {
     const region = await this.page.$('#rk-announcer');
-    const node = await this.page.accessibility.snapshot({ root: region, interestingOnly: false });
-    assert.equal(node.role, 'status');
-    const texts = [];
-    const walk = (n) => {
-      if (!n.children?.length && n.name) texts.push(n.name);
-      for (const child of n.children || []) walk(child);
-    };
-    walk(node);
-    return texts.join('');
+    assert.equal(await this.role(region), 'status');
+    return liveRegionText(this.page, this.engine, region);
+  }
+
+  async role(element) {
+    return (await this.page.accessibility.snapshot({ root: element, interestingOnly: false })).role;
   }
 
   async nameOf(id) {
@@ -103,9 +107,58 @@ class Listener {
   }
 }
 
+// What the tree is computed from, where the engine tells its runner only the
+// accessible names it computes.
+class MarkupListener extends TreeListener {
+  constructor(page, engine) {
+    super(page, engine);
+    this.player = new Player(page, engine);
+  }
+
+  async focused() {
+    const id = await this.focusedId();
+    assert.notEqual(id, '(none)', 'something has the focus');
+    const focused = await this.page.$(`[id="${id}"]`);
+    if ((await this.role(focused)) === 'listbox') return this.currentLine();
+    const { name, value, description } = await this.presentationOf(id);
+    return presented(name, value, description);
+  }
+
+  // The line aria-activedescendant names, and its place among the list's
+  // options, as a screen reader counts them.
+  async currentLine() {
+    return this.page.evaluate(() => {
+      const list = document.activeElement;
+      const line = document.getElementById(list.getAttribute('aria-activedescendant') || '');
+      if (!line) return '(the list names no line it is on)';
+      const options = [...list.children].filter((child) => child.getAttribute('role') === 'option');
+      return `${line.textContent} ${options.length} 行中 ${options.indexOf(line) + 1} 行目`;
+    });
+  }
+
+  // The engine's accessible name; the value a combobox's text or a field's
+  // value; the description its aria-description.
+  async presentationOf(id) {
+    const name = await this.player.spokenName(id);
+    const { value, description } = await this.page.$eval(`[id="${id}"]`, (element) => ({
+      value: element.getAttribute('role') === 'combobox' ? element.textContent
+        : element.tagName === 'INPUT' && element.type === 'text' ? element.value : '',
+      description: element.getAttribute('aria-description') || '',
+    }));
+    return { name, value, description };
+  }
+
+  async role(element) {
+    return element.evaluate((e) => e.getAttribute('role') || e.tagName.toLowerCase());
+  }
+}
+
 // The xdotool names of the step table, as puppeteer presses them.
-function pageKey(key) {
-  const names = { Down: 'ArrowDown', Up: 'ArrowUp', space: ' ', Return: 'Enter', KP_Enter: 'NumpadEnter' };
+function pageKey(key, engine) {
+  // Puppeteer's keyboard over WebDriver BiDi has no name for keypad Enter:
+  // it takes WebDriver's own code for that key.
+  const enter = engine.name === 'firefox' ? '\uE007' : 'NumpadEnter';
+  const names = { Down: 'ArrowDown', Up: 'ArrowUp', space: ' ', Return: 'Enter', KP_Enter: enter };
   if (key.startsWith('shift+')) return { name: names[key.slice(6)] || key.slice(6), modifier: 'Shift' };
   return { name: names[key] || key, modifier: null };
 }
@@ -190,31 +243,36 @@ async function expectCheck(page, ear, check, where) {
   }
 }
 
-test('the keyboard game, heard through the accessibility tree', async () => {
-  const page = await opened.page();
-  const ear = new Listener(page);
-  for (const step of keyboardGame()) {
-    const round = step.checks.find((check) => check.kind === 'tabs')?.text.split(' ');
-    let from = await ear.focusedId();
-    const announced = await ear.press(step.keys, async (key) => {
-      const to = await ear.focusedId();
-      if (round) assert.equal(to, nextOnRound(round, from, key), `${step.where}: ${key} from ${from}`);
-      from = to;
-    });
-    assert.equal(announced, step.said || null, `${step.where}: the live region`);
-    let on = '';
-    if (step.at) {
-      assert.equal(await ear.focusedId(), step.at, `${step.where}: where the keyboard is`);
-      // A list presents its current line; its name is found on the list.
-      on = await ear.focused();
-      const list = step.at.startsWith('lst');
-      assert.equal(on, list ? step.value : presented(step.name, step.value), `${step.where}: what is presented`);
-      if (list && step.moved) assert.equal(await ear.nameOf(step.at), step.name, `${step.where}: the list's name`);
+inEachEngine((engine) => {
+  const opened = siteWithRoster(threeMechs, engine);
+  const heard = engine.names === 'tree' ? 'through the accessibility tree' : 'through the names the engine computes and the markup';
+
+  test(`the keyboard game, heard ${heard}, in ${engine.title}`, async () => {
+    const page = await opened.page();
+    const ear = engine.names === 'tree' ? new TreeListener(page, engine) : new MarkupListener(page, engine);
+    for (const step of keyboardGame()) {
+      const round = step.checks.find((check) => check.kind === 'tabs')?.text.split(' ');
+      let from = await ear.focusedId();
+      const announced = await ear.press(step.keys, async (key) => {
+        const to = await ear.focusedId();
+        if (round) assert.equal(to, nextOnRound(round, from, key), `${step.where}: ${key} from ${from}`);
+        from = to;
+      });
+      assert.equal(announced, step.said || null, `${step.where}: the live region`);
+      let on = '';
+      if (step.at) {
+        assert.equal(await ear.focusedId(), step.at, `${step.where}: where the keyboard is`);
+        // A list presents its current line; its name is found on the list.
+        on = await ear.focused();
+        const list = step.at.startsWith('lst');
+        assert.equal(on, list ? step.value : presented(step.name, step.value), `${step.where}: what is presented`);
+        if (list && step.moved) assert.equal(await ear.nameOf(step.at), step.name, `${step.where}: the list's name`);
+      }
+      for (const never of step.never) {
+        assert.ok(!on.includes(never) && !(announced || '').includes(never), `${step.where}: ${never} is heard`);
+      }
+      for (const check of step.checks) await expectCheck(page, ear, check, step.where);
     }
-    for (const never of step.never) {
-      assert.ok(!on.includes(never) && !(announced || '').includes(never), `${step.where}: ${never} is heard`);
-    }
-    for (const check of step.checks) await expectCheck(page, ear, check, step.where);
-  }
-  await page.close();
+    await page.close();
+  });
 });

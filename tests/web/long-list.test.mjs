@@ -1,58 +1,75 @@
-// A track of more than 512 entries on the page, in each engine, with real input: opened, it
-// shows a window of its entries, not all of them; a pick from the window
-// takes the entry that option stands for, and the arrow keys then step one
-// entry at a time wherever the pick landed.
+// The longest track a roster can make, on the page in each engine, with
+// real input: opened, it is one list of all its 65535 entries; the wheel
+// takes it from one end to the other, the mouse picks any entry there, the
+// arrow keys step one entry from wherever the pick landed, and the list
+// asks the program for the texts it draws, never for all of them.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { inEachEngine, siteWithRoster } from './support/browser.mjs';
 import { Player } from './support/player.mjs';
 import { colours, controlState, shownColour } from './support/sheet.mjs';
 
-// The left leg with 600 structure and 400 armour: its track (facing 10)
-// holds "0".."600" and then "1".."400", 1001 entries.
+// The left leg with 32767 structure and 32767 armour: its track (facing 10)
+// holds "0".."32767" and then "1".."32767", 65535 entries.
 const longLeg = Buffer.from(
-  '"LL-1,Longleg,20,6,9,6,10,3,6,5,5,3,3,4,600,6,8,2,6,2,6,2,4,4,6,400,2,1,1"\r\n', 'latin1');
+  '"LL-1,Longleg,20,6,9,6,10,3,6,5,5,3,3,4,32767,6,8,2,6,2,6,2,4,4,6,32767,2,1,1"\r\n', 'latin1');
 const track = 'cboMData(10)';
+const entryText = (index) => String(index <= 32767 ? index : index - 32767);
 
-const shown = async (page) => (await controlState(page, track)).text;
+// How many texts the page's lists asked the program for since the last call.
+function countTextsAsked(page) {
+  return page.evaluate(() => {
+    if (!window.rkTextsAsked) {
+      window.rkTextsAsked = 0;
+      const ask = window.Module._rk_entry_text;
+      window.Module._rk_entry_text = (...args) => {
+        ++window.rkTextsAsked;
+        return ask(...args);
+      };
+    }
+    const asked = window.rkTextsAsked;
+    window.rkTextsAsked = 0;
+    return asked;
+  });
+}
 
 inEachEngine((engine) => {
   const opened = siteWithRoster(longLeg, engine);
 
-  test(`a long track opens on a window of its entries, and every pick and arrow key lands on its own entry, in ${engine.title}`,
-    { timeout: 60000 }, async () => {
+  test(`a track of 65535 entries opens on all of them, and the mouse and keys land on every entry asked, in ${engine.title}`,
+    { timeout: 120000 }, async () => {
       const page = await opened.page();
       const player = new Player(page, engine);
+      await countTextsAsked(page);
       await player.click('cmdSelect');
-      assert.equal(await shown(page), '400', 'a fresh track shows its full armour');
+      const built = await controlState(page, track);
+      assert.deepEqual([built.index, built.text], [65534, '32767'], 'a fresh track shows its full armour');
+      assert.equal(built.entries.length, 65535);
+      const samples = [0, 1, 32767, 32768, 50000, 65534];
+      assert.deepEqual(samples.map((i) => built.entries[i]), samples.map(entryText));
+      await countTextsAsked(page);
 
-      const entries = (await controlState(page, track)).entries;
-      assert.ok(entries.length > 1 && entries.length < 600, `the open list holds ${entries.length} options`);
-      assert.equal(entries[0], '0', 'the destroyed entry is always at hand');
-      assert.deepEqual(entries.slice(-3), ['398', '399', '400'], 'the entries beside the selected one');
-
-      // Home and Return in the open list: the first option, entry 0.
-      const select = await player.element(track);
-      await player.clickOn(select);
-      await page.keyboard.press('Home');
-      await page.keyboard.press('Enter');
-      assert.equal(await shown(page), '0');
-      assert.deepEqual(await shownColour(page, track), colours.red, 'entry 0 marks the location destroyed');
-
-      // Down from 0 with the list closed: 1, 2, ... each a structure entry
-      // at its own position; a window that stayed where it was would skip.
-      for (const expected of ['1', '2', '3', '4', '5', '6']) {
-        await page.keyboard.press('ArrowDown');
-        assert.equal(await shown(page), expected);
+      // Down to the bottom of the structure, then far into the armour, and
+      // back to where it started: each by the wheel and a click.
+      for (const [entry, colour] of [[0, colours.red], [40000, colours.lightCyan], [20000, colours.lightYellow],
+        [65534, colours.lightCyan]]) {
+        await player.pickWithMouse(track, entry);
+        const state = await controlState(page, track, { entries: false });
+        assert.deepEqual([state.index, state.text], [entry, entryText(entry)], `the click on entry ${entry}`);
+        assert.deepEqual(await shownColour(page, track), colour, `entry ${entry}'s colour`);
       }
-      assert.deepEqual(await shownColour(page, track), colours.lightYellow);
+      const asked = await countTextsAsked(page);
+      assert.ok(asked < 3000, `opening and scrolling asked for ${asked} texts, not all 65535`);
 
-      // End and Return: the last option stands for the last entry, whatever
-      // its place in the window.
-      await player.clickOn(select);
-      await page.keyboard.press('End');
-      await page.keyboard.press('Enter');
-      assert.equal(await shown(page), '400');
+      // The list closed and focused: each arrow key one entry on, however
+      // far the last pick took it.
+      await player.pickWithMouse(track, 32768);
+      for (const [key, entry] of [['ArrowUp', 32767], ['ArrowUp', 32766], ['ArrowDown', 32767], ['ArrowDown', 32768],
+        ['End', 65534], ['Home', 0]]) {
+        await page.keyboard.press(key);
+        const state = await controlState(page, track, { entries: false });
+        assert.deepEqual([state.index, state.text], [entry, entryText(entry)], key);
+      }
       await page.close();
     });
 });

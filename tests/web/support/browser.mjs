@@ -7,7 +7,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, describe } from 'node:test';
+import { after, afterEach, before, describe } from 'node:test';
 import puppeteer from 'puppeteer-core';
 import { webBuild } from './build.mjs';
 import { serveFolder } from './server.mjs';
@@ -160,10 +160,20 @@ export function siteWithRoster(roster, engine = engineList.chromium) {
     opened.browser = await launchBrowser(engine);
     console.log(`${engine.title}: ${await opened.browser.version()}`);
   });
+  // A test that failed may leave its page open; WebKitGTK's driver holds
+  // one session at a time.
+  const pages = [];
+  afterEach(async () => {
+    for (const page of pages.splice(0)) if (!page.isClosed()) await page.close().catch(() => {});
+  });
   after(async () => {
     await opened.browser?.close();
     await opened.site?.close();
   });
-  opened.page = (options) => openPage(opened.browser, opened.site.url, options);
+  opened.page = async (options) => {
+    const page = await openPage(opened.browser, opened.site.url, options);
+    pages.push(page);
+    return page;
+  };
   return opened;
 }

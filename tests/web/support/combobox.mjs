@@ -3,13 +3,12 @@
 // tests read from it. Only the part of puppeteer's Page API that drives
 // Firefox and WebKit alike is used: goto, evaluate, $ and $$, boundingBox,
 // click, mouse, keyboard, touchscreen.tap, setViewport, screenshot and
-// waitForFunction.
+// waitForFunction; the runner plays the same in every engine of RK_ENGINES.
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before } from 'node:test';
+import { after, afterEach, before } from 'node:test';
 import { PNG } from 'pngjs';
-import puppeteer from 'puppeteer-core';
-import { engineList, launchBrowser } from './browser.mjs';
+import { launchBrowser } from './browser.mjs';
 import { sourceDir } from './build.mjs';
 import { serveFolder } from './server.mjs';
 
@@ -22,26 +21,21 @@ export function serveComboBoxPage() {
   });
 }
 
-// Debian's chromium with its scroll bars shown, or with RK_TEST_BROWSER=firefox
-// Debian's firefox-esr (RK_FIREFOX names another).
-export const browserName = process.env.RK_TEST_BROWSER === 'firefox' ? 'firefox' : 'chromium';
-
-function launch() {
-  if (browserName === 'firefox') {
-    return puppeteer.launch({
-      browser: 'firefox', executablePath: process.env.RK_FIREFOX || '/usr/bin/firefox-esr', headless: true,
-    });
-  }
-  return launchBrowser(engineList.chromium, { scrollBars: true });
-}
-
-// One browser and the page's server for all the tests of a file;
-// `opened.page(viewport, query)` gives a fresh page with its lists built.
-export function comboBoxPage() {
-  const opened = { site: null, browser: null };
+// One browser of the engine, Chromium with its scroll bars shown, and the
+// page's server, for all the tests of a file; `opened.page(viewport, query)`
+// gives a fresh page with its lists built, and `opened.shot(page, name)`
+// keeps a picture of it with RK_COMBOBOX_SHOTS=folder.
+export function comboBoxPage(engine) {
+  const opened = { site: null, browser: null, engine };
   before(async () => {
     opened.site = await serveComboBoxPage();
-    opened.browser = await launch();
+    opened.browser = await launchBrowser(engine, { scrollBars: true });
+  });
+  // A test that failed may leave its page open; WebKitGTK's driver holds
+  // one session at a time.
+  const pages = [];
+  afterEach(async () => {
+    for (const page of pages.splice(0)) if (!page.isClosed()) await page.close().catch(() => {});
   });
   after(async () => {
     await opened.browser?.close();
@@ -49,11 +43,13 @@ export function comboBoxPage() {
   });
   opened.page = async (viewport = { width: 1024, height: 768 }, query = '') => {
     const page = await opened.browser.newPage();
+    pages.push(page);
     await page.setViewport(viewport);
     await page.goto(opened.site.url + query);
     await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
     return page;
   };
+  opened.shot = (page, name) => keepShot(page, `${engine.name}-${name}`);
   return opened;
 }
 
@@ -136,11 +132,11 @@ export async function shownPixels(page, id, inset = 2) {
 export const mostShown = (counts) => [...counts.entries()].sort((a, b) => b[1] - a[1])[0][0].split(',').map(Number);
 
 // With RK_COMBOBOX_SHOTS=folder, a picture of the whole viewport there.
-export async function keepShot(page, name) {
+async function keepShot(page, name) {
   const folder = process.env.RK_COMBOBOX_SHOTS;
   if (!folder) return;
   mkdirSync(folder, { recursive: true });
-  writeFileSync(join(folder, `${browserName}-${name}.png`), await shot(page));
+  writeFileSync(join(folder, `${name}.png`), await shot(page));
 }
 
 export const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));

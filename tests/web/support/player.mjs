@@ -7,6 +7,10 @@
 import assert from 'node:assert/strict';
 import { engineList } from './browser.mjs';
 
+// The farthest one turn of the wheel scrolls a list, in CSS pixels: a list
+// of 65535 entries is some thirteen turns from end to end.
+const kFarthestTurn = 100000;
+
 // An object name, or a selector of its own (starting with "[").
 const byId = (id) => (id.startsWith('[') ? id : `[id="${id.replace(/"/g, '\\"')}"]`);
 
@@ -56,7 +60,7 @@ export class Player {
   async pickWithMouse(id, index) {
     const list = await this.element(id);
     if (!(await this.clickOn(list))) return;
-    for (let turns = 0; turns < 40; ++turns) {
+    for (let turns = 0; turns < 60; ++turns) {
       const place = await list.evaluate((e, i) => {
         const popup = document.getElementById(e.getAttribute('aria-controls') || '');
         if (!popup || popup.hidden) return 'closed';
@@ -90,7 +94,8 @@ export class Player {
         return;
       }
       await this.page.mouse.move(place.over.x, place.over.y);
-      await this.page.mouse.wheel({ deltaY: place.wheel });
+      // A long way takes the wheel several turns, as a player's hand does.
+      await this.page.mouse.wheel({ deltaY: Math.round(Math.max(-kFarthestTurn, Math.min(place.wheel, kFarthestTurn))) });
       await this.scrollSettled(id);
     }
     throw new Error(`the wheel did not bring entry ${index} of ${id} into sight`);
@@ -162,14 +167,22 @@ export class Player {
   }
 
   // Firefox finds elements by their accessible name but does not say one:
-  // the name is whichever text of the page finds this element.
+  // the name is whichever text of the page finds this element. The texts
+  // the element is named from by the markup are tried first, then every
+  // other text of the page.
   async nameFoundBy(element) {
-    const texts = await this.page.evaluate(() => {
-      const found = new Set();
+    const texts = await element.evaluate((named) => {
+      const clean = (text) => (text || '').trim().replace(/\s+/g, ' ');
+      const likely = [
+        (named.getAttribute('aria-labelledby') || '').split(/\s+/)
+          .map((id) => clean(document.getElementById(id)?.textContent)).filter(Boolean).join(' '),
+        clean(named.getAttribute('aria-label')), clean(named.getAttribute('title')), clean(named.textContent),
+      ];
+      const found = new Set(likely.filter(Boolean));
       for (const e of document.querySelectorAll('*')) {
         for (const text of [e.getAttribute('aria-label'), e.getAttribute('title'),
           Array.from(e.childNodes).every((n) => n.nodeType === Node.TEXT_NODE) ? e.textContent : null]) {
-          if (text && text.trim()) found.add(text.trim().replace(/\s+/g, ' '));
+          if (clean(text)) found.add(clean(text));
         }
       }
       return [...found];

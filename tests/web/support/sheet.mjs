@@ -5,8 +5,10 @@ import { PNG } from 'pngjs';
 
 const byId = (id) => `[id="${id.replace(/"/g, '\\"')}"]`;
 
-export async function controlState(page, id) {
-  return page.$eval(byId(id), (element) => {
+// `entries: false` leaves out a drop-down list's entries, which the widget
+// reads one text at a time from the program.
+export async function controlState(page, id, { entries = true } = {}) {
+  return page.$eval(byId(id), (element, withEntries) => {
     const style = getComputedStyle(element);
     const state = {
       visible: element.offsetParent !== null && style.display !== 'none',
@@ -19,7 +21,7 @@ export async function controlState(page, id) {
     if (dropDown) {
       state.text = element.textContent;
       state.index = dropDown.getIndex();
-      state.entries = Array.from({ length: dropDown.getCount() }, (_, i) => dropDown.text(i));
+      if (withEntries) state.entries = Array.from({ length: dropDown.getCount() }, (_, i) => dropDown.text(i));
     } else if (element.getAttribute('role') === 'listbox') {
       state.lines = Array.from(element.children, (line) => line.textContent);
       state.selected = Number(element.dataset.selected);
@@ -31,7 +33,7 @@ export async function controlState(page, id) {
       state.text = element.textContent;
     }
     return state;
-  });
+  }, entries);
 }
 
 // The colour most of the element's inside shows on the screen, as [r, g, b]:

@@ -157,7 +157,9 @@ export class WebDriverPage {
     this.viewport = { ...viewport };
   }
 
+  // What the page shows once its last change is painted, as puppeteer's.
   async screenshot({ clip, path } = {}) {
+    await this.#run(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))), []);
     let png = PNG.sync.read(Buffer.from(await this.session.takeScreenshot(), 'base64'));
     if (clip) {
       const scale = png.width / (await this.#run(() => window.innerWidth, []));
@@ -249,6 +251,7 @@ class Mouse {
   constructor(page) {
     this.page = page;
     this.at = { x: 0, y: 0 };
+    this.turns = 0;
   }
 
   #pointer(actions) {
@@ -257,9 +260,16 @@ class Mouse {
     ]);
   }
 
-  async move(x, y) {
+  // In `steps` moves from where the mouse is, as puppeteer moves it.
+  async move(x, y, { steps = 1 } = {}) {
+    const from = this.at;
+    const moves = [];
+    for (let k = 1; k <= steps; ++k) {
+      const at = { x: from.x + (x - from.x) * k / steps, y: from.y + (y - from.y) * k / steps };
+      moves.push({ type: 'pointerMove', duration: 0, ...viewportPoint(at.x, at.y) });
+    }
     this.at = { x, y };
-    await this.#pointer([{ type: 'pointerMove', duration: 0, ...viewportPoint(x, y) }]);
+    await this.#pointer(moves);
   }
 
   async down({ button = 'left' } = {}) {
@@ -284,9 +294,12 @@ class Mouse {
     await this.#pointer(actions);
   }
 
+  // Each turn of the wheel from an input source of its own: WebKitGTK's
+  // driver takes a source's deltas as running totals, so a second turn of
+  // the same size on one source would scroll nothing.
   async wheel({ deltaX = 0, deltaY = 0 } = {}) {
     await this.page.session.performActions([{
-      type: 'wheel', id: 'wheel',
+      type: 'wheel', id: `wheel-${++this.turns}`,
       actions: [{ type: 'scroll', duration: 0, deltaX: Math.round(deltaX), deltaY: Math.round(deltaY), ...viewportPoint(this.at.x, this.at.y) }],
     }]);
   }
