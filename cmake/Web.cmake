@@ -37,7 +37,7 @@ set(RK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 add_executable(rivetkeeper src/app/web/main.cpp)
 target_link_libraries(rivetkeeper PRIVATE rk_web)
 target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS}
-  -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done,_rk_entry_text,_rk_restart)
+  -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done,_rk_entry_text,_rk_list_sync,_rk_list_lines,_rk_restart)
 set_target_properties(rivetkeeper PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_DIR})
 
 list(TRANSFORM RK_WEB_WIDGET_FILES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE RK_WIDGET_FILES)
@@ -152,7 +152,8 @@ if(RK_TESTS)
   target_link_libraries(browser_tests PRIVATE rk_web rk_memory gtest gmock)
   target_include_directories(browser_tests PRIVATE tests)
   target_link_options(browser_tests PRIVATE ${RK_WEB_LINK_OPTIONS} -sASYNCIFY=1
-    -sASYNCIFY_IMPORTS=rk_test_input -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done,_rk_entry_text)
+    -sASYNCIFY_IMPORTS=rk_test_input
+    -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done,_rk_entry_text,_rk_list_sync,_rk_list_lines)
   set_target_properties(browser_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_TESTS_DIR})
   rk_copy_into(${RK_SITE_TESTS_DIR} RK_SITE_TEST_COPIES ${CMAKE_SOURCE_DIR}/tests/web/site/index.html
     ${CMAKE_SOURCE_DIR}/tests/web/site/harness.js ${CMAKE_SOURCE_DIR}/src/app/web/page.css ${RK_WIDGET_FILES})

@@ -51,11 +51,14 @@ export async function measureOpen(page, id, rounds) {
     await page.click(`[id="${id}"]`);
     await idle(kSettle);
     open.push(await mainThreadFreeze(page));
+    // The rows the open list draws, of all its entries.
     shownOptions = await page.evaluate((id) => {
-      const select = document.getElementById(id);
-      return document.activeElement === select ? select.options.length : -1;
+      const face = document.getElementById(id);
+      const popup = document.getElementById(face.getAttribute('aria-controls'));
+      const open = document.activeElement === face && window.RkComboBox.of(face).isOpen();
+      return open ? popup.querySelectorAll('[role="option"]:not([hidden])').length : -1;
     }, id);
-    if (shownOptions < 0) throw new Error(`${id} did not take the focus`);
+    if (shownOptions < 0) throw new Error(`${id} did not open with the focus`);
     await page.keyboard.press('Escape');
     await watchMainThread(page);
     await page.evaluate(() => document.activeElement.blur());

@@ -1,11 +1,13 @@
 // The web page's benchmark in headless Chromium: page ready, "選択" on
-// every roster mech, and the largest sheet. Prints each figure, then each
-// goal's verdict; exits 1 when a goal is missed. Not a test: the figures
-// depend on the machine.
+// every roster mech, the largest sheet, and weapons lists of many lines.
+// Prints each figure, then each goal's verdict; exits 1 when a goal is
+// missed. Not a test: the figures depend on the machine.
 //
 //   make web-bench                              (five rounds)
-//   node bench/web/page-bench.mjs [rounds]      (after make web; RK_WEB_BUILD
-//                                                names another web build)
+//   node bench/web/page-bench.mjs [rounds [parts]]
+//                                               (after make web; RK_WEB_BUILD
+//                                                names another web build;
+//                                                parts: roster,largest,long-lists)
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
 import { launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
@@ -17,11 +19,17 @@ import { measurePageReady } from './page-ready.mjs';
 import { measureRosterSelect } from './roster-select.mjs';
 import { measureBuild, measureOpen, measureTabWalk } from './largest-sheet.mjs';
 import { listedEntries } from './page-timing.mjs';
+import { kFiveMegabyteItems, longListRoster, measureLongList } from './long-list.mjs';
 
 const rounds = Number(process.argv[2] || 5);
+const parts = new Set((process.argv[3] || 'roster,largest,long-lists').split(','));
 const kReadyGoal = 300;
 const kFrameGoal = 16;
 const kFreezeGoal = 2000;
+// Twice the desktop program's "選択" on the same 5 MB line on this machine
+// (make bench: Qt/Select+paint/weapons/833333, 478 to 507 ms).
+const kLongListGoal = 1000;
+const longListSizes = [10000, 40000, 160000, kFiveMegabyteItems];
 
 const verdicts = new Verdicts();
 const site = join(webBuild, 'site');
@@ -93,13 +101,13 @@ async function benchLargest(browser) {
     printClicks('"再選択"', build.reselect);
     const m = build.memory;
     console.log(`  built: JS heap ${mib(m.jsHeapUsed)}, wasm memory ${mib(m.wasm)}, ` +
-                `${m.elements} elements with ${m.options} options, ${m.nodes} DOM nodes`);
+                `${m.elements} elements with ${m.options} option rows, ${m.nodes} DOM nodes`);
     verdicts.judge('largest sheet, "選択": longest freeze', freezeOf(build.select), kFreezeGoal);
 
     await clickToSelect(page);
     for (const [id, entries] of [['cboMData(10)', largestTrackEntries], ['cboWeapon(0)', largestCounterEntries]]) {
       const open = await measureOpen(page, id, rounds);
-      console.log(`  click to open ${id} (${entries} entries, ${open.shownOptions} options while open): ` +
+      console.log(`  click to open ${id} (${entries} entries, ${open.shownOptions} rows drawn while open): ` +
                   `longest task ${ms(worst(open.open.map((s) => s.longestTask)))}, longest frame gap ` +
                   `${ms(worst(open.open.map((s) => s.longestFrameGap)))}; on leaving it ${ms(freezeOf(open.release))}`);
       verdicts.judge(`largest sheet, click to open ${id}: longest freeze`, freezeOf(open.open), kFreezeGoal);
@@ -115,13 +123,37 @@ async function benchLargest(browser) {
   }
 }
 
+// Weapons lists of 10,000 to 833,333 lines, each on a page of its own.
+async function benchLongLists(browser) {
+  console.log(`Weapons lists of many lines, "選択" to painted, ${rounds} rounds each:`);
+  for (const items of longListSizes) {
+    const server = await serveFolder(site, { 'KOVA.txt': longListRoster(items) });
+    try {
+      const page = await openSheetPage(browser, server.url);
+      const ready = await page.evaluate(() => performance.getEntriesByName('rk-ready')[0].startTime);
+      const { select, reselect, rows } = await measureLongList(page, items, rounds);
+      const painted = select.map((s) => s.painted);
+      console.log(`  ${items} lines: median ${ms(median(painted))}, worst ${ms(worst(painted))}; longest task ` +
+                  `${ms(worst(select.map((s) => s.longestTask)))}; "再選択" median ${ms(median(reselect))}; ` +
+                  `${rows} line elements; page ready ${ms(ready)}`);
+      if (items === kFiveMegabyteItems) {
+        verdicts.judge(`weapons list of ${items} lines, "選択" to painted, median`, median(painted), kLongListGoal);
+      }
+      await page.close();
+    } finally {
+      await server.close();
+    }
+  }
+}
+
 // Other work on the machine shows in every figure; the load says how much.
 const loadAverage = () => loadavg().map((value) => value.toFixed(1)).join(' ');
 console.log(`Headless Chromium on ${cpus().length} logical CPUs, load average ${loadAverage()}; ${rounds} rounds`);
 const browser = await launchBrowser();
 try {
-  await benchRoster(browser);
-  await benchLargest(browser);
+  if (parts.has('roster')) await benchRoster(browser);
+  if (parts.has('largest')) await benchLargest(browser);
+  if (parts.has('long-lists')) await benchLongLists(browser);
 } finally {
   await browser.close();
 }

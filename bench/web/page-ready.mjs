@@ -15,8 +15,7 @@ async function readyTime(page, url, reload) {
   if (reload) await page.reload(); else await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   const ready = await page.evaluate(() => performance.getEntriesByName('rk-ready')[0].startTime);
-  // A closed list holds only its selected entry: each selector is taken in
-  // hand to count the mechs it lists.
+  // Each selector counts the mechs it lists.
   return { ready, codes: (await listedEntries(page, 'cboCode')).length,
            names: (await listedEntries(page, 'cboName')).length };
 }

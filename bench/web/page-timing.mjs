@@ -17,34 +17,35 @@ export function clickToPainted(page, id) {
   }), id);
 }
 
-// Picks option `index` of a drop-down list as the player does with the
-// keyboard: the list takes the focus, the option is chosen and its 'change'
-// event tells the page, and the focus leaves again.
+// Picks entry `index` of a drop-down list as the player does with the
+// keyboard: the list opens, Home and Down walk to the entry, and Return
+// takes it, which tells the program; the focus leaves again.
 export function pickEntry(page, id, index) {
   return page.evaluate((id, index) => {
-    const select = document.getElementById(id);
-    select.focus();
-    select.selectedIndex = index;
-    select.dispatchEvent(new Event('change'));
-    const picked = select.selectedIndex === index;
-    select.blur();
+    const face = document.getElementById(id);
+    const list = window.RkComboBox.of(face);
+    const key = (name) => face.dispatchEvent(new KeyboardEvent('keydown', { key: name, bubbles: true, cancelable: true }));
+    face.focus();
+    key('Enter');
+    key('Home');
+    for (let k = 0; k < index; ++k) key('ArrowDown');
+    key('Enter');
+    const picked = list.getIndex() === index && !list.isOpen();
+    face.blur();
     return picked;
   }, id, index);
 }
 
-// A list's entries as the player sees them with the list in hand, and the
+// A list's entries, as its widget reads them from the program, and the
 // entry it shows.
 export const listedEntries = (page, id) => page.evaluate((id) => {
-  const select = document.getElementById(id);
-  select.focus();
-  const texts = [...select.options].map((option) => option.text);
-  select.blur();
-  return texts;
+  const list = window.RkComboBox.of(document.getElementById(id));
+  return Array.from({ length: list.getCount() }, (_, k) => list.text(k));
 }, id);
 
 export const shownEntry = (page, id) => page.evaluate((id) => {
-  const select = document.getElementById(id);
-  return select.selectedIndex < 0 ? null : select.options[select.selectedIndex].text;
+  const face = document.getElementById(id);
+  return window.RkComboBox.of(face).getIndex() < 0 ? null : face.textContent;
 }, id);
 
 // Long tasks (50 ms and more) and the gaps between frames, from now on.
@@ -77,7 +78,8 @@ export function mainThreadFreeze(page) {
   });
 }
 
-// The JS heap, the page's element count and the wasm memory, in bytes.
+// The JS heap, the page's element count (the rows of the drop-down lists'
+// popups among them) and the wasm memory, in bytes.
 export async function pageMemory(page) {
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
@@ -86,7 +88,7 @@ export async function pageMemory(page) {
   const metric = (name) => metrics.find((m) => m.name === name)?.value ?? NaN;
   const inPage = await page.evaluate(() => ({
     elements: document.getElementsByTagName('*').length,
-    options: document.getElementsByTagName('option').length,
+    options: document.querySelectorAll('[role="option"]').length,
     wasm: window.Module.HEAP8.length,
   }));
   return { jsHeapUsed: metric('JSHeapUsedSize'), nodes: metric('Nodes'), ...inPage };

@@ -40,6 +40,17 @@ std::string ScanDecimal(TextView text, std::size_t& pos) {
 }  // namespace
 
 std::optional<std::int16_t> ReadWholeNumber(TextView text) {
+  // Most fields are a few plain digits: a long equipment text reads two of
+  // them an item, so they are read here without a working copy.
+  if (!text.empty() && text.size() <= 5) {
+    int value = 0;
+    std::size_t k = 0;
+    while (k < text.size() && IsDigit(text[k])) value = value * 10 + static_cast<int>(text[k++] - U'0');
+    if (k == text.size()) {
+      if (value > 32767) return std::nullopt;
+      return static_cast<std::int16_t>(value);
+    }
+  }
   std::size_t pos = 0;
   while (pos < text.size() && IsBlank(text[pos])) ++pos;
   const std::string number = ScanDecimal(text, pos);

@@ -23,6 +23,9 @@ TEST(WholeNumberReading, ReadsDecimalsRoundingHalvesToEven) {
       {U"", std::nullopt}, {U"  ", std::nullopt}, {U"x", std::nullopt}, {U"1x", std::nullopt},
       {U"1 2", std::nullopt}, {U"-", std::nullopt}, {U".", std::nullopt}, {U"1e3", std::nullopt},
       {U"&H10", std::nullopt}, {U"１２", std::nullopt},
+      // Plain digits, short and long, with leading zeros.
+      {U"0", 0},           {U"007", 7},          {U"00032767", 32767}, {U"40000", std::nullopt},
+      {U"99999", std::nullopt}, {U"000040001", std::nullopt}, {U"32768 ", std::nullopt},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReadWholeNumber(c.text), c.expected) << ToUtf8(c.text);

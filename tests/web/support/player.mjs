@@ -115,21 +115,68 @@ export class Player {
   }
 
   async doubleClick(id, index) {
-    const list = await this.element(id);
-    const line = await list.evaluateHandle((e, i) => e.children[i] || null, index);
-    const element = line.asElement();
-    if (!element) return;
-    await this.clickOn(element, { count: 2 });
+    const line = await this.lineInSight(await this.element(id), index);
+    if (!line) return;
+    await this.clickOn(line, { count: 2 });
     await this.listen();
   }
 
-  // The keyboard comes to the list, as by Tab; the arrow keys walk to the
-  // line from the first, and Return acts on it.
+  // The line of a list box where the player sees it whole: the wheel over
+  // the list scrolls it there, as far as the line is from a line in view
+  // (a long list draws only the rows in view). Null for no such line.
+  async lineInSight(list, index) {
+    for (let turns = 0; turns < 20; ++turns) {
+      const place = await list.evaluate((e, i) => {
+        if (i < 0 || i >= e.rkLineCount) return null;
+        const view = e.getBoundingClientRect();
+        const line = [...e.querySelectorAll('[role="option"]')].find((o) => o.id === `${e.id}-${i}` && o.getClientRects().length);
+        if (line) {
+          const r = line.getBoundingClientRect();
+          if (r.top >= view.top && r.bottom <= view.bottom) return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+        }
+        // How far the line stands from one in view, by rows of the same height.
+        const shown = [...e.querySelectorAll('[role="option"]')].find((o) => {
+          const r = o.getBoundingClientRect();
+          return o.getClientRects().length && r.top >= view.top && r.bottom <= view.bottom;
+        });
+        if (!shown) return null;
+        const at = Number(shown.id.slice(e.id.length + 1));
+        const r = shown.getBoundingClientRect();
+        return {
+          wheel: Math.round((i - at) * r.height + (i > at ? view.height / 2 : -view.height / 2)),
+          x: view.left + view.width / 2, y: view.top + view.height / 2,
+        };
+      }, index);
+      if (!place) return null;
+      if (place.wheel === undefined) {
+        const handle = await list.evaluateHandle((e, i) => [...e.querySelectorAll('[role="option"]')].find((o) => o.id === `${e.id}-${i}`), index);
+        return handle.asElement();
+      }
+      await this.page.mouse.move(place.x, place.y);
+      await this.page.mouse.wheel({ deltaY: place.wheel });
+      await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+    }
+    throw new Error(`the wheel did not bring line ${index} into sight`);
+  }
+
+  // The keyboard comes to the list, as by Tab; the keys walk to the line
+  // from the first, ten lines a PageDown while the line is that far, and
+  // Return acts on it.
   async pressReturn(id, index) {
     const list = await this.element(id);
     await list.focus();
     await this.page.keyboard.press('Home');
-    for (let i = 0; i < index; ++i) await this.page.keyboard.press('ArrowDown');
+    const current = () => list.evaluate((e) => {
+      const active = e.getAttribute('aria-activedescendant') || '';
+      return active.startsWith(`${e.id}-`) ? Number(active.slice(e.id.length + 1)) : -1;
+    });
+    for (let at = index >= 10 ? await current() : -1; at >= 0 && at + 10 <= index;) {
+      await this.page.keyboard.press('PageDown');
+      const now = await current();
+      if (now <= at) break;  // the arrow keys go on from there
+      at = now;
+    }
+    for (let at = await current(); at >= 0 && at < index; ++at) await this.page.keyboard.press('ArrowDown');
     await this.page.keyboard.press('Enter');
     await this.listen();
   }

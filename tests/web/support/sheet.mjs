@@ -23,7 +23,9 @@ export async function controlState(page, id, { entries = true } = {}) {
       state.index = dropDown.getIndex();
       if (withEntries) state.entries = Array.from({ length: dropDown.getCount() }, (_, i) => dropDown.text(i));
     } else if (element.getAttribute('role') === 'listbox') {
-      state.lines = Array.from(element.children, (line) => line.textContent);
+      // Every line, drawn or not: a long list draws only the rows in view,
+      // and gives all its lines from the program.
+      state.lines = element.rkLines();
       state.selected = Number(element.dataset.selected);
     } else if (element.tagName === 'INPUT' && element.type === 'checkbox') {
       state.checked = element.checked;
@@ -36,21 +38,21 @@ export async function controlState(page, id, { entries = true } = {}) {
   }, entries);
 }
 
-// The colour most of the element's inside shows on the screen, as [r, g, b]:
-// its border and text are the smaller part.
-export async function shownColour(page, id) {
+async function pixelsInside(page, id, inset, right) {
   const box = await page.$eval(byId(id), (element) => {
     const r = element.getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height };
   });
-  const inset = 3;
   const clip = {
     x: Math.ceil(box.x + inset),
     y: Math.ceil(box.y + inset),
-    width: Math.max(1, Math.floor(box.width - 2 * inset)),
+    width: Math.max(1, Math.floor(box.width - 2 * inset - right)),
     height: Math.max(1, Math.floor(box.height - 2 * inset)),
   };
-  const png = PNG.sync.read(Buffer.from(await page.screenshot({ clip, type: 'png' })));
+  return { clip, box, png: PNG.sync.read(Buffer.from(await page.screenshot({ clip, type: 'png' }))) };
+}
+
+function mostCommon(png) {
   const counts = new Map();
   for (let i = 0; i < png.data.length; i += 4) {
     const key = `${png.data[i]},${png.data[i + 1]},${png.data[i + 2]}`;
@@ -60,9 +62,46 @@ export async function shownColour(page, id) {
   return best[0].split(',').map(Number);
 }
 
+// The colour most of the element's inside shows on the screen, as [r, g, b]:
+// its border and text are the smaller part.
+export async function shownColour(page, id) {
+  return mostCommon((await pixelsInside(page, id, 3, 0)).png);
+}
+
+// Where the text inside the element stands: the middle of its ink (each
+// pixel weighed by how much darker than the background it is), in CSS
+// pixels down from the element's top. `right` leaves out that many pixels
+// at the right, such as a drop-down's arrow.
+export async function inkMiddle(page, id, { right = 0 } = {}) {
+  const { clip, box, png } = await pixelsInside(page, id, 2, right);
+  const [r, g, b] = mostCommon(png);
+  const background = (r + g + b) / 3;
+  let weight = 0;
+  let moment = 0;
+  for (let y = 0; y < png.height; ++y) {
+    for (let x = 0; x < png.width; ++x) {
+      const i = (y * png.width + x) * 4;
+      const ink = Math.max(0, background - (png.data[i] + png.data[i + 1] + png.data[i + 2]) / 3 - 20);
+      weight += ink;
+      moment += ink * (y + 0.5);
+    }
+  }
+  const scale = png.height / clip.height;
+  return weight ? clip.y - box.y + moment / weight / scale : null;
+}
+
 export const colours = {
   lightCyan: [192, 255, 255],
   lightYellow: [255, 255, 192],
   red: [255, 0, 0],
   lightGrey: [224, 224, 224],
+};
+
+// The page's own system colours, the same in every engine: those Chromium
+// shows for its CSS system colours on a light page.
+export const systemColours = {
+  windowBackground: [255, 255, 255],
+  buttonFace: [239, 239, 239],
+  highlight: [51, 103, 209],
+  highlightText: [255, 255, 255],
 };

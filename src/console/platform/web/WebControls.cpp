@@ -102,17 +102,57 @@ void WebDropDownList::OnDomEvent(int event, int arg) {
 void WebListBox::Clear() {
   lines_.clear();
   index_ = -1;
+  // Told every time: the page's current line goes with the lines.
   rk_dom_list_clear(ElementHandle());
+  told_ = true;
 }
 
 void WebListBox::AddItem(const Text& line) {
   lines_.push_back(line);
-  WithUtf8(line, [&](const char* s, int n) { rk_dom_list_add(ElementHandle(), s, n); });
+  Changed();
 }
 
 void WebListBox::ShowLine(int index, const Text& line) {
   lines_[static_cast<std::size_t>(index)] = line;
-  WithUtf8(line, [&](const char* s, int n) { rk_dom_list_set(ElementHandle(), index, s, n); });
+  Changed();
+}
+
+void WebListBox::Changed() {
+  if (told_) return;
+  told_ = true;
+  rk_dom_list_changed(ElementHandle());
+}
+
+int WebListBox::Sync() {
+  told_ = false;
+  return ListCount();
+}
+
+namespace {
+
+// How many UTF-16 code units the page's string of `text` has.
+std::uint32_t Utf16Length(const Text& text) {
+  std::uint32_t units = 0;
+  for (const char32_t c : text) units += c > 0xFFFF ? 2 : 1;
+  return units;
+}
+
+}  // namespace
+
+const WebListBox::Texts& WebListBox::LineTexts(int first, int count) {
+  const int from = std::clamp(first, 0, ListCount());
+  const int to = std::clamp(from + std::max(count, 0), from, ListCount());
+  texts_.clear();
+  offsets_.assign(1, 0);
+  for (int k = from; k < to; ++k) {
+    const Text& line = lines_[static_cast<std::size_t>(k)];
+    texts_ += ToUtf8(line);
+    offsets_.push_back(offsets_.back() + Utf16Length(line));
+  }
+  answer_ = {static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(texts_.data())),
+             static_cast<std::uint32_t>(texts_.size()), static_cast<std::uint32_t>(to - from),
+             static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(offsets_.data()))};
+  return answer_;
 }
 
 void WebListBox::OnDomEvent(int event, int arg) {

@@ -4,6 +4,7 @@
 // and shows it through its element; the player's actions come back as DOM
 // events through WebPlatform.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ class WebDropDownList final : public WebControl<DropDownList> {
   int index_ = -1;
 };
 
+// A list box keeps its lines here and tells the page only that they
+// changed, once until the page has looked again; the page then asks for the
+// count and for the texts of the rows it draws. Building a list of N lines
+// costs N appends in C++ and a few calls to the page, whatever N is.
 class WebListBox final : public WebControl<ListBox> {
  public:
   using WebControl::WebControl;
@@ -73,13 +78,34 @@ class WebListBox final : public WebControl<ListBox> {
   int ListIndex() const override { return index_; }
   void OnDomEvent(int event, int arg) override;
 
+  // The page looks at the lines again: their count, and from now on a
+  // change is told anew.
+  int Sync();
+  // Lines first .. first + count - 1 (cut to the lines there are) as one
+  // UTF-8 text, and where each starts in it, counted in UTF-16 code units
+  // as the page's strings count: count + 1 offsets. Valid until the next call.
+  struct Texts {
+    std::uint32_t text;     // address of the UTF-8 bytes
+    std::uint32_t bytes;    // their number
+    std::uint32_t count;    // lines given
+    std::uint32_t offsets;  // address of count + 1 offsets
+  };
+  const Texts& LineTexts(int first, int count);
+
  protected:
   Text LineText(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
   void ShowLine(int index, const Text& line) override;
 
  private:
+  void Changed();
+
   std::vector<Text> lines_;
   int index_ = -1;
+  // The page was told of a change it has not looked at yet.
+  bool told_ = false;
+  std::string texts_;
+  std::vector<std::uint32_t> offsets_;
+  Texts answer_{};
 };
 
 class WebTextField final : public WebControl<TextField> {

@@ -71,9 +71,12 @@ void rk_dom_announce(const char* text, int length);
 void rk_dom_dropdown_entries(Handle element, int count, int index, const char* text, int length);
 void rk_dom_dropdown_choose(Handle element, int index, const char* text, int length);
 
+// List boxes: the page keeps no lines of its own. It hears that a list was
+// emptied or that its lines changed, and asks the program for the count
+// (rk_list_sync) and for the texts of the rows it draws (rk_list_lines),
+// once the event that changed them has been handled.
 void rk_dom_list_clear(Handle element);
-void rk_dom_list_add(Handle element, const char* text, int length);
-void rk_dom_list_set(Handle element, int index, const char* text, int length);
+void rk_dom_list_changed(Handle element);
 void rk_dom_list_select(Handle element, int index);
 
 void rk_dom_stop_message(const char* title, int titleLength, const char* text, int textLength);

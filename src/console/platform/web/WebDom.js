@@ -106,13 +106,31 @@ var RkDomLibrary = {
     },
 
     // The list box: lines as options of an ARIA listbox. A double-click, a
-    // double tap, or Return on the current line, activates it.
-    makeListBox: function (handle, element) {
+    // double tap, or Return on the current line, activates it. The page
+    // keeps no lines: the program keeps them, says when they changed, and
+    // hands out the texts of the rows drawn. A list that shows all its lines
+    // has one element a line; a longer one draws only the rows in view and
+    // a few beyond, on fixed-height rows in a spacer as high as all of them.
+    lists: {},
+    pendingLists: [],
+    renderQueued: false,
+
+    makeListBox: function (handle, element, rowHeight, height) {
+      var list = {
+        handle: handle, element: element, count: 0, selected: -1, current: -1,
+        rowHeight: rowHeight > 0 ? rowHeight : 12, height: height, capacity: -1,
+        // The program changed the lines since the page looked; the page has
+        // drawn them as they were in generation `drawn`.
+        stale: false, generation: 0, drawn: -1,
+        queued: false, reveal: false, cleared: false,
+        long: false, lines: [], spacer: null, block: null, stray: null,
+      };
+      RK.lists[handle] = list;
       var lastTap = null;
       var lastTouchActivation = -1e9;
       var lineOf = function (target) {
         while (target && target !== element) {
-          if (target.parentNode === element) return Array.prototype.indexOf.call(element.children, target);
+          if (typeof target.rkIndex === 'number') return target.rkIndex;
           target = target.parentNode;
         }
         return -1;
@@ -145,12 +163,14 @@ var RkDomLibrary = {
       // On taking the focus the list has a current line, the selected one or
       // else its first, so that a screen reader can say where the player is.
       element.addEventListener('focus', function () {
-        var current = Number(element.dataset.current);
-        if (current < 0 || current >= element.children.length) RK.setCurrent(element, Number(element.dataset.selected) >= 0 ? Number(element.dataset.selected) : 0);
+        RK.syncList(list);
+        if (list.current >= 0 && list.current < list.count) return;
+        RK.setCurrent(list, list.selected >= 0 ? list.selected : 0);
       });
       element.addEventListener('keydown', function (event) {
-        var count = element.children.length;
-        var current = Number(element.dataset.current);
+        RK.syncList(list);
+        var count = list.count;
+        var current = list.current;
         var to = -2;
         switch (event.key) {
           case 'ArrowDown': to = current < 0 ? 0 : Math.min(current + 1, count - 1); break;
@@ -172,25 +192,214 @@ var RkDomLibrary = {
         event.preventDefault();
         if (count > 0 && to >= 0) RK.dispatch(handle, RK.event.select, to);
       });
+      // The rows in view follow the scroll, in the same frame.
+      element.addEventListener('scroll', function () {
+        if (list.long) RK.renderList(list);
+      });
+      // Every line, the drawn and the undrawn, for what reads the list as a
+      // whole (the page's tests): from the program, `count` lines from `first`.
+      Object.defineProperty(element, 'rkLineCount', {
+        get: function () { RK.syncList(list); return list.count; },
+      });
+      element.rkLines = function (first, count) {
+        RK.syncList(list);
+        var from = first || 0;
+        return RK.listTexts(list, from, count === undefined ? list.count - from : count);
+      };
+    },
+
+    // The lines changed, or the current line moved: the list is drawn anew
+    // once the program has done with the event, before the frame is painted.
+    queueRender: function (list) {
+      if (!list.queued) {
+        list.queued = true;
+        RK.pendingLists.push(list);
+      }
+      if (RK.renderQueued) return;
+      RK.renderQueued = true;
+      queueMicrotask(function () {
+        RK.renderQueued = false;
+        var lists = RK.pendingLists.splice(0);
+        for (var i = 0; i < lists.length; ++i) {
+          lists[i].queued = false;
+          if (RK.lists[lists[i].handle] === lists[i]) RK.renderList(lists[i]);
+        }
+      });
+    },
+
+    // The count as the program has it now.
+    syncList: function (list) {
+      if (!list.stale) return;
+      list.stale = false;
+      list.count = Math.max(0, Module['_rk_list_sync'](list.handle));
+      ++list.generation;
+      if (list.selected >= list.count) list.selected = -1;
+      if (list.current >= list.count) list.current = -1;
+    },
+
+    // The texts of `count` lines from `first`, from the program.
+    listTexts: function (list, first, count) {
+      if (count <= 0) return [];
+      var answer = Module['_rk_list_lines'](list.handle, first, count);
+      if (!answer) return [];
+      var at = answer >> 2;
+      var offsets = HEAPU32[at + 3] >> 2;
+      var given = HEAPU32[at + 2];
+      var all = RK.text(HEAPU32[at], HEAPU32[at + 1]);
+      var texts = new Array(given);
+      for (var k = 0; k < given; ++k) texts[k] = all.substring(HEAPU32[offsets + k], HEAPU32[offsets + k + 1]);
+      return texts;
+    },
+
+    // How many rows the box shows: its height inside its border.
+    listCapacity: function (list) {
+      var style = getComputedStyle(list.element);
+      var border = (parseFloat(style.borderTopWidth) || 0) + (parseFloat(style.borderBottomWidth) || 0);
+      return Math.max(1, Math.floor((list.height - border) / list.rowHeight));
+    },
+
+    renderList: function (list) {
+      RK.syncList(list);
+      if (list.capacity < 0) list.capacity = RK.listCapacity(list);
+      var long = list.count > list.capacity;
+      if (long !== list.long) RK.rebuildList(list, long);
+      if (long) RK.renderLongList(list); else RK.renderShortList(list);
+      list.cleared = false;
+      list.reveal = false;
+      var element = list.element;
+      if (list.current >= 0) {
+        var active = element.id + '-' + list.current;
+        if (element.getAttribute('aria-activedescendant') !== active) element.setAttribute('aria-activedescendant', active);
+      } else if (element.hasAttribute('aria-activedescendant')) {
+        element.removeAttribute('aria-activedescendant');
+      }
+    },
+
+    rebuildList: function (list, long) {
+      var element = list.element;
+      element.textContent = '';
+      list.lines = [];
+      list.long = long;
+      list.drawn = -1;
+      list.spacer = list.block = list.stray = null;
+      if (!long) return;
+      list.spacer = document.createElement('div');
+      list.spacer.className = 'rk-list-spacer';
+      list.spacer.setAttribute('role', 'none');
+      list.block = document.createElement('div');
+      list.block.className = 'rk-list-block';
+      list.block.setAttribute('role', 'none');
+      // The current line when it is scrolled out of view: it must still
+      // exist for aria-activedescendant to name it.
+      list.stray = RK.makeLine('');
+      list.stray.classList.add('rk-stray');
+      list.stray.hidden = true;
+      list.spacer.appendChild(list.block);
+      list.spacer.appendChild(list.stray);
+      element.appendChild(list.spacer);
+    },
+
+    // A list that shows all its lines: one element a line, ids by place.
+    renderShortList: function (list) {
+      var element = list.element;
+      var rows = list.lines;
+      while (rows.length < list.count) {
+        var line = RK.makeLine('');
+        line.rkIndex = rows.length;
+        line.id = element.id + '-' + rows.length;
+        element.appendChild(line);
+        rows.push(line);
+      }
+      while (rows.length > list.count) element.removeChild(rows.pop());
+      if (list.drawn !== list.generation) {
+        var texts = RK.listTexts(list, 0, rows.length);
+        for (var i = 0; i < rows.length; ++i) {
+          if (rows[i].textContent !== texts[i]) rows[i].textContent = texts[i];
+        }
+        list.drawn = list.generation;
+      }
+      for (var k = 0; k < rows.length; ++k) RK.markLine(list, rows[k], k);
+    },
+
+    // A longer list: the rows in view and a few beyond, in one block moved
+    // to where they stand among all the lines.
+    renderLongList: function (list) {
+      var element = list.element;
+      var h = list.rowHeight;
+      var view = list.capacity * h;
+      var height = list.count * h + 'px';
+      if (list.spacer.style.height !== height) list.spacer.style.height = height;
+      if (list.cleared) element.scrollTop = 0;
+      if (list.reveal && list.current >= 0) {
+        var top = list.current * h;
+        if (top < element.scrollTop) element.scrollTop = top;
+        else if (top + h > element.scrollTop + view) element.scrollTop = top + h - view;
+      }
+      var scrollTop = element.scrollTop;
+      var first = Math.max(0, Math.floor(scrollTop / h) - RK.LIST_OVERSCAN);
+      var last = Math.min(list.count - 1, Math.ceil((scrollTop + view) / h) - 1 + RK.LIST_OVERSCAN);
+      var needed = Math.max(0, last - first + 1);
+      var rows = list.lines;
+      while (rows.length < needed) {
+        var row = RK.makeLine('');
+        list.block.appendChild(row);
+        rows.push(row);
+      }
+      while (rows.length > needed) list.block.removeChild(rows.pop());
+      var stray = list.stray;
+      var strayed = list.current >= 0 && (list.current < first || list.current > last);
+      // One id, one row: the stray gives up the current line's id before
+      // the block takes it, and takes it only once the block has let go.
+      if (!strayed && !stray.hidden) {
+        stray.hidden = true;
+        stray.rkIndex = -1;
+        stray.removeAttribute('id');
+      }
+      list.block.style.top = first * h + 'px';
+      var texts = RK.listTexts(list, first, needed);
+      for (var k = 0; k < needed; ++k) RK.fillRow(list, rows[k], first + k, texts[k]);
+      if (strayed) {
+        RK.fillRow(list, stray, list.current, RK.listTexts(list, list.current, 1)[0]);
+        stray.style.top = list.current * h + 'px';
+        stray.hidden = false;
+      }
+      list.drawn = list.generation;
+    },
+
+    LIST_OVERSCAN: 12,
+
+    fillRow: function (list, row, index, text) {
+      if (row.rkIndex !== index) {
+        row.rkIndex = index;
+        row.id = list.element.id + '-' + index;
+        row.setAttribute('aria-posinset', String(index + 1));
+      }
+      if (text === undefined) text = '';
+      if (row.textContent !== text) row.textContent = text;
+      var size = String(list.count);
+      if (row.getAttribute('aria-setsize') !== size) row.setAttribute('aria-setsize', size);
+      RK.markLine(list, row, index);
+    },
+
+    // The selected line stands out; the current one, where the keyboard is,
+    // is outlined while the list has the focus.
+    markLine: function (list, row, index) {
+      var selected = index === list.selected;
+      if (row.classList.contains('rk-selected') !== selected) {
+        row.classList.toggle('rk-selected', selected);
+        row.setAttribute('aria-selected', selected ? 'true' : 'false');
+      }
+      var current = index === list.current;
+      if (row.classList.contains('rk-current') !== current) row.classList.toggle('rk-current', current);
     },
 
     // The line the keyboard is on: what Return acts on and what a screen
-    // reader reads, whether or not it is selected yet.
-    setCurrent: function (element, index) {
-      var before = element.children[Number(element.dataset.current)];
-      if (before) before.classList.remove('rk-current');
-      var line = element.children[index];
-      element.dataset.current = line ? String(index) : '-1';
-      if (!line) {
-        element.removeAttribute('aria-activedescendant');
-        return;
-      }
-      line.classList.add('rk-current');
-      element.setAttribute('aria-activedescendant', line.id);
-      // A list longer than its box scrolls to the line; nothing else moves.
-      if (line.offsetTop < element.scrollTop) element.scrollTop = line.offsetTop;
-      var bottom = line.offsetTop + line.offsetHeight;
-      if (bottom > element.scrollTop + element.clientHeight) element.scrollTop = bottom - element.clientHeight;
+    // reader reads, whether or not it is selected yet. A list longer than
+    // its box scrolls to the line; nothing else moves.
+    setCurrent: function (list, index) {
+      list.current = index >= 0 && index < list.count ? index : -1;
+      list.reveal = true;
+      RK.queueRender(list);
     },
 
     makeButton: function (handle, element) {
@@ -349,7 +558,6 @@ var RkDomLibrary = {
         element = document.createElement('div');
         element.setAttribute('role', 'listbox');
         element.dataset.selected = '-1';
-        element.dataset.current = '-1';
         element.tabIndex = 0;
         kindClass = 'rk-listbox';
         wire = RK.makeListBox;
@@ -403,7 +611,7 @@ var RkDomLibrary = {
     if (rowHeight) element.style.setProperty('--rk-row-height', rowHeight + 'px');
     if (rowPitch) element.style.setProperty('--rk-row-pitch', rowPitch + 'px');
     var handle = RK.keep(element);
-    if (wire) wire(handle, element);
+    if (wire) wire(handle, element, rowHeight, height);
     RK.elements[container].appendChild(element);
     return handle;
   },
@@ -571,40 +779,28 @@ var RkDomLibrary = {
   },
 
   rk_dom_list_clear: function (handle) {
-    var element = RK.elements[handle];
-    element.textContent = '';
-    element.dataset.selected = '-1';
-    element.dataset.current = '-1';
-    element.removeAttribute('aria-activedescendant');
+    var list = RK.lists[handle];
+    list.selected = -1;
+    list.current = -1;
+    list.element.dataset.selected = '-1';
+    list.stale = true;
+    list.cleared = true;
+    RK.queueRender(list);
   },
 
-  rk_dom_list_add: function (handle, ptr, length) {
-    var element = RK.elements[handle];
-    var line = RK.makeLine(RK.text(ptr, length));
-    line.id = element.id + '-' + element.children.length;
-    element.appendChild(line);
-  },
-
-  rk_dom_list_set: function (handle, index, ptr, length) {
-    var element = RK.elements[handle];
-    var line = element.children[index];
-    if (!line) return;
-    line.textContent = RK.text(ptr, length);
+  rk_dom_list_changed: function (handle) {
+    var list = RK.lists[handle];
+    list.stale = true;
+    RK.queueRender(list);
   },
 
   rk_dom_list_select: function (handle, index) {
-    var element = RK.elements[handle];
-    var before = element.children[Number(element.dataset.selected)];
-    if (before) {
-      before.classList.remove('rk-selected');
-      before.setAttribute('aria-selected', 'false');
-    }
-    element.dataset.selected = String(index);
-    var line = element.children[index];
-    if (!line) return;
-    line.classList.add('rk-selected');
-    line.setAttribute('aria-selected', 'true');
-    RK.setCurrent(element, index);
+    var list = RK.lists[handle];
+    list.selected = index;
+    list.current = index;
+    list.element.dataset.selected = String(index);
+    list.reveal = true;
+    RK.queueRender(list);
   },
 
   rk_dom_stop_message: function (titlePtr, titleLength, textPtr, textLength) {
@@ -621,6 +817,8 @@ var RkDomLibrary = {
       }
     }
     RK.elements.length = 0;
+    RK.lists = {};
+    RK.pendingLists.length = 0;
     RK.queue.length = 0;
     RK.messages.length = 0;
     RK.windowElement = null;

@@ -180,6 +180,11 @@ void WebPlatform::Dispatch(Handle element, int event, int arg) {
   if (WebElement* target = byHandle_[static_cast<std::size_t>(element)]) target->OnDomEvent(event, arg);
 }
 
+WebListBox* WebPlatform::ListBoxOf(Handle element) const {
+  if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return nullptr;
+  return dynamic_cast<WebListBox*>(byHandle_[static_cast<std::size_t>(element)]);
+}
+
 }  // namespace rk::web
 
 // The page's one way into the program: every DOM event the window answers.
@@ -202,4 +207,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* rk_entry_text(int element, 
   answer[0] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text.data()));
   answer[1] = static_cast<std::uint32_t>(text.size());
   return answer;
+}
+
+// A list box's count, as the page looks at its lines again; -1 for no list.
+extern "C" EMSCRIPTEN_KEEPALIVE int rk_list_sync(int element) {
+  rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
+  return list ? list->Sync() : -1;
+}
+
+// The texts of the rows the page draws of a list box; nullptr for no list.
+extern "C" EMSCRIPTEN_KEEPALIVE const rk::web::WebListBox::Texts* rk_list_lines(int element, int first, int count) {
+  rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
+  return list ? &list->LineTexts(first, count) : nullptr;
 }

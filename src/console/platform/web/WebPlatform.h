@@ -56,6 +56,8 @@ class WebPlatform final : public Platform {
   std::string EntryUtf8(Handle element, int index) const;
   // Hands a DOM event to the control of that element.
   void Dispatch(Handle element, int event, int arg);
+  // The list box of that element, or nullptr.
+  WebListBox* ListBoxOf(Handle element) const;
   // The page has handed over every event of the action.
   void Dispatched() { speech_.Dispatched(); }
 

@@ -151,6 +151,26 @@ TEST_P(PlatformContract, DoubleClickOrReturnSelectsTheLineAndReachesTheGroupHand
   }
 }
 
+// A list far longer than its box: the player scrolls to a line well below
+// what it shows, or walks there with the keys, and acts on that line as on
+// a short list's.
+TEST_P(PlatformContract, DoubleClickOrReturnFarDownALongListSelectsThatLine) {
+  ListBox& lines = platform().CreateListBox(Place("lstWeapon", 120, 5280, 3735, 1860));
+  std::vector<Text> texts;
+  for (int k = 0; k < 200; ++k) texts.push_back(FromUtf8("Medium Laser/右腕 " + std::to_string(k)));
+  for (const Text& text : texts) lines.AddItem(text);
+  std::vector<int> seen;
+  lines.OnDblClick([&] { seen.push_back(lines.ListIndex()); });
+  player().DoubleClick(lines, 187);
+  player().PressReturn(lines, 143);
+  player().DoubleClick(lines, 3);
+  player().DoubleClick(lines, 199);
+  EXPECT_THAT(seen, ElementsAre(187, 143, 3, 199));
+  EXPECT_EQ(lines.ListIndex(), 199);
+  ASSERT_EQ(lines.ListCount(), 200);
+  for (int k = 0; k < 200; ++k) EXPECT_EQ(lines.List(k), texts[static_cast<std::size_t>(k)]) << k;
+}
+
 TEST_P(PlatformContract, DescriptionIsWhatAScreenReaderFindsAfterTheValue) {
   DropDownList& track = MakeList("cboMData(1)", 120, {"0", "1", "2"});
   ListBox& slots = MakeListBox("lstBody(1)", 1800, {"1-1：エンジン"});

@@ -49,6 +49,8 @@ bool PickWithMouse(QComboBox& combo, int index) {
 bool DoubleClickWithMouse(QListWidget& list, int line) {
   QListWidgetItem* item = list.item(line);
   if (!item) return false;
+  // The player scrolls to a line the list does not show.
+  list.scrollToItem(item);
   // A double click arrives as press, release, double click, release.
   const QPoint at = list.visualItemRect(item).center();
   QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
