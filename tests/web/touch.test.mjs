@@ -12,8 +12,8 @@ import { after, before, test } from 'node:test';
 import { inEachEngine, openPage, siteWithRoster } from './support/browser.mjs';
 import { webBuild } from './support/build.mjs';
 import { Player } from './support/player.mjs';
-import { plainLine, threeMechs } from './support/roster.mjs';
-import { colours, controlState, shownColour } from './support/sheet.mjs';
+import { plainLine, qx4rHits, threeMechs } from './support/roster.mjs';
+import { checkedBoxes, colours, controlState, hitBoxIds, shownColour } from './support/sheet.mjs';
 import { serveFolder } from './support/server.mjs';
 import { openPanel, panelTargets, TouchPlayer } from './support/touch.mjs';
 
@@ -27,7 +27,6 @@ const phone = touchScreen(screens[0]);
 
 const slotLists = Array.from({ length: 8 }, (_, i) => `lstBody(${i})`);
 const tracks = Array.from({ length: 11 }, (_, i) => `cboMData(${i})`);
-const boxIds = ['chkEngine(0)', 'chkEngine(1)', 'chkEngine(2)', 'chkJyro(0)', 'chkJyro(1)', 'chkCenser(0)', 'chkCenser(1)'];
 
 // Everything a player's action could change, read in one go: the chosen
 // entries, the lines and their selection, the boxes, the captions, and how
@@ -45,13 +44,7 @@ function sheetState(page) {
     state.status = document.getElementById('lblStatus').textContent;
     state.spoken = document.getElementById('rk-announcer').dataset.count || '0';
     return state;
-  }, boxIds);
-}
-
-async function checkedBoxes(page) {
-  const out = [];
-  for (const id of boxIds) out.push((await controlState(page, id)).checked ? 1 : 0);
-  return out;
+  }, hitBoxIds);
 }
 
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id || '');
@@ -159,12 +152,7 @@ inEachEngine((engine) => {
         assert.deepEqual(await shownColour(page, 'cboWeapon(0)'), colours.red);
 
         // Three hits, each a tap on the line and a double tap in its panel.
-        const hits = [
-          { list: 1, line: 0, after: '1-1：致命的命中', boxes: [1, 0, 0, 0, 0, 0, 0], status: '熱＋5点\nジャイロ正常\nセンサー正常' },
-          { list: 1, line: 3, after: '1-4：致命的命中', boxes: [1, 0, 0, 1, 0, 0, 0], status: '熱＋5点\n操縦ロール＋3\nセンサー正常' },
-          { list: 0, line: 1, after: '2：致命的命中', boxes: [1, 0, 0, 1, 0, 1, 0], status: '熱＋5点\n操縦ロール＋3\n射撃修正＋2' },
-        ];
-        for (const hit of hits) {
+        for (const hit of qx4rHits) {
           await player.doubleClick(`lstBody(${hit.list})`, hit.line);
           const list = await controlState(page, `lstBody(${hit.list})`);
           assert.equal(list.lines[hit.line], hit.after);

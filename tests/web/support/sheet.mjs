@@ -62,6 +62,16 @@ function mostCommon(png) {
   return best[0].split(',').map(Number);
 }
 
+// The engine, gyro and sensor hit boxes, in the window's order.
+export const hitBoxIds = ['chkEngine(0)', 'chkEngine(1)', 'chkEngine(2)', 'chkJyro(0)', 'chkJyro(1)', 'chkCenser(0)', 'chkCenser(1)'];
+
+// Which hit boxes are checked, 1 or 0 each, in that order.
+export async function checkedBoxes(page) {
+  const out = [];
+  for (const id of hitBoxIds) out.push((await controlState(page, id)).checked ? 1 : 0);
+  return out;
+}
+
 // The colour most of the element's inside shows on the screen, as [r, g, b]:
 // its border and text are the smaller part.
 export async function shownColour(page, id) {
