@@ -151,6 +151,25 @@ export async function reopenPage(browser, page, url, options) {
   return openPage(browser, url, options);
 }
 
+// The page loaded anew in its own tab, as a reload does (or a tab that the
+// browser discarded in the background, loaded again), once its program has
+// started.
+export async function reloadPage(page) {
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+}
+
+// Another tab of the same browser on `url`, opened by the player beside
+// `page` (not by the page's script): over WebDriver, a new window of the
+// page's session, which is that browser.
+export async function openTabBeside(browser, page, url, options) {
+  if (typeof page.newTab !== 'function') return openPage(browser, url, options);
+  const tab = await page.newTab();
+  await tab.goto(url);
+  await tab.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  return tab;
+}
+
 // One browser of the engine and the site serving `roster` as its KOVA.txt,
 // for all the tests of a file: `opened.page()` gives a fresh page on it.
 export function siteWithRoster(roster, engine = engineList.chromium) {
