@@ -42,4 +42,9 @@ foreach(name IN LISTS present)
 endforeach()
 
 set(RK_SITE_BUILD "{\n  cache: 'rivetkeeper-${build}',\n  files: {\n${entries},\n  },\n}")
-configure_file(${TEMPLATE} ${OUTPUT} @ONLY)
+# The worker goes without its whole-line comments: it is part of the page's
+# weight, and its source is where they are read.
+file(READ ${TEMPLATE} worker)
+string(REGEX REPLACE "(^|\n)[ ]*//[^\n]*" "" worker "${worker}")
+string(CONFIGURE "${worker}" worker @ONLY)
+file(WRITE ${OUTPUT} "${worker}")

@@ -69,12 +69,13 @@ inEachEngine((engine) => {
   // A site of its own for each test: a worker belongs to its origin.
   async function visited(replace, run) {
     const site = await serveFolder(siteFolder, replace);
-    let page = await openPage(browser, site.url);
+    let page = null;
     try {
+      page = await openPage(browser, site.url);
       assert.equal(await workerActivated(page), 'activated');
       await run({ site, page, replace, swap: (next) => { page = next; } });
     } finally {
-      await page.close();
+      await page?.close();
       await site.close();
     }
   }
@@ -177,8 +178,9 @@ inEachEngine((engine) => {
     // A host half-way through an update: the worker of one build, a style
     // sheet of another.
     const site = await serveFolder(siteFolder, { 'page.css': Buffer.from('.rk-other-build { }\n') });
-    const page = await openPage(browser, site.url);
+    let page = null;
     try {
+      page = await openPage(browser, site.url);
       // The page's own registration, joined: it resolves once the worker is
       // installing, and the install fails on the file of the other build.
       const outcome = await page.evaluate(async () => {
@@ -195,7 +197,7 @@ inEachEngine((engine) => {
       });
       assert.deepEqual(outcome, { active: null, registered: false, caches: [] });
     } finally {
-      await page.close();
+      await page?.close();
       await site.close();
     }
   });
