@@ -5,7 +5,8 @@
 // (support/sheet.mjs, wholeSheet) before and after. In every engine: a
 // reload in the middle of a game, with nothing said and no message twice;
 // a reload after "再選択" and after "終了"; a second tab; a changed
-// KOVA.txt with its notice. In Chromium alone, a roster dropped on the page,
+// KOVA.txt with its notice; what the tab kept, when the page cannot play
+// it. In Chromium alone, a roster dropped on the page,
 // which only the DevTools protocol can drag there: kept over a reload, and
 // one too large for the tab's storage.
 import assert from 'node:assert/strict';
@@ -224,6 +225,29 @@ inEachEngine((engine) => {
       const played = await wholeSheet(page);
       await reloadPage(page);
       assert.deepEqual(await wholeSheet(page), { ...played, notice: null });
+    });
+  });
+
+  // What the tab holds may be of no use to this page: a sheet that could
+  // not all be kept, a text cut short, actions on a control the window
+  // does not have. None of it is played, not even in part: the page starts
+  // afresh, says why, and keeps nothing of it.
+  test(`what the tab kept, when this page cannot play it, is not played in part: a fresh start that says why, in ${engine.title}`, async () => {
+    const cases = [
+      { kept: 'rivetkeeper-sheet 1\nlost sheet\n', notice: '記録シートがタブに残せない大きさになったため、最初から始めました。' },
+      { kept: keptText(['click cmdSelect 0', 'pick cboMData(0) 0'], threeMechs).slice(0, -3),
+        notice: 'タブに残した記録シートを読めなかったため、最初から始めました。' },
+      { kept: keptText(['click cmdSelect 0', 'pick cboMData(11) 0'], threeMechs),
+        notice: 'タブに残した記録シートを読めなかったため、最初から始めました。' },
+    ];
+    const fresh = await freshSheet(threeMechs);
+    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+      for (const { kept, notice } of cases) {
+        await page.evaluate((key, text) => sessionStorage.setItem(key, text), sheetKey, kept);
+        await reloadPage(page);
+        assert.deepEqual(await wholeSheet(page), { ...fresh, notice }, JSON.stringify(kept));
+        assert.deepEqual(await tabStorage(page), {});
+      }
     });
   });
 

@@ -209,7 +209,8 @@ void WebPlatform::Dispatch(Handle element, int event, int arg) {
   speech_.Dispatching();
   WebElement* target = ElementOf(element);
   if (!target) return;
-  if (listener_) listener_->Heard({names_[static_cast<std::size_t>(element)], EventName(event), arg});
+  const char* name = EventName(event);
+  if (listener_ && *name != '\0') listener_->Heard({names_[static_cast<std::size_t>(element)], name, arg});
   target->OnDomEvent(event, arg);
 }
 
