@@ -2,13 +2,13 @@
 // player's actions in the tab's own sessionStorage and plays them again
 // when the tab's page is loaded anew, as after a reload or a tab the
 // browser discarded in the background. Each test compares the whole sheet
-// (support/sheet.mjs, wholeSheet) before and after. In every engine: a
-// reload in the middle of a game, with nothing said and no message twice;
-// a reload after "再選択" and after "終了"; a second tab; a changed
-// KOVA.txt with its notice; what the tab kept, when the page cannot play
-// it. In Chromium alone, a roster dropped on the page,
-// which only the DevTools protocol can drag there: kept over a reload, and
-// one too large for the tab's storage.
+// (support/sheet.mjs, wholeSheet) before and after: a reload in the middle
+// of a game, with nothing said and no message twice; a reload after
+// "再選択" and after "終了"; a second tab; a changed KOVA.txt with its
+// notice; what the tab kept, when the page cannot play it; a roster
+// dropped on the page, kept over a reload, and one too large for the tab's
+// storage (dragged from the disk in Chromium, dropped by the page's script
+// elsewhere: see drop()).
 import assert from 'node:assert/strict';
 import { createHash } from 'node:crypto';
 import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
@@ -251,85 +251,102 @@ inEachEngine((engine) => {
     });
   });
 
-  // Dragging a file onto a page is Chromium's DevTools protocol's alone.
-  if (engine.devTools) {
-    async function drop(page, file) {
-      const data = { items: [], files: [file], dragOperationsMask: 1 };
-      const session = await page.createCDPSession();
-      for (const type of ['dragEnter', 'dragOver', 'drop']) {
-        await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
-      }
-      await session.detach();
-    }
-
-    async function withRoster(bytes, run) {
+  // A roster dropped on the page. In Chromium, a real drag of a file from
+  // the disk by the DevTools protocol; no driver of the other engines can
+  // drag a file onto a page, so there the page's script makes the drop
+  // itself, a DragEvent carrying the file in its DataTransfer, as the
+  // browser hands the page a dropped file. What is kept of the roster, and
+  // what the tab's storage refuses, is each engine's own.
+  async function drop(page, bytes) {
+    if (engine.devTools) {
       const folder = mkdtempSync(join(tmpdir(), 'rk-drop-'));
       const file = join(folder, 'KOVA.txt');
       writeFileSync(file, bytes);
       try {
-        await run(file);
+        const data = { items: [], files: [file], dragOperationsMask: 1 };
+        const session = await page.createCDPSession();
+        for (const type of ['dragEnter', 'dragOver', 'drop']) {
+          await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
+        }
+        await session.detach();
       } finally {
         rmSync(folder, { recursive: true, force: true });
       }
+      return;
     }
-
-    test(`a roster dropped on the page is kept over a reload, and goes with "終了", in ${engine.title}`, async () => {
-      // Code page 932 names, and a bad line for a message on the drop.
-      const dropped = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2),
-        Buffer.from(plainLine('DR-1', 'Dropped') + '"bad"\r\n', 'latin1')]);
-      const fresh = await freshSheet(threeMechs);
-      await withRoster(dropped, async (file) => {
-        await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
-          const player = new Player(page, engine);
-          await player.click('cmdSelect');
-          await drop(page, file);
-          await page.waitForFunction(() => document.getElementById('rk-message')?.open);
-          assert.match((await player.closeMessages())[0], /3 行目：/);
-          await player.pick('cboCode', 1);
-          await player.click('cmdSelect');
-          await player.pick('cboMData(1)', 2);
-          const played = await wholeSheet(page);
-          assert.deepEqual(played.controls.cboCode.entries, ['QX-4R', 'DR-1']);
-          const kept = await tabStorage(page);
-          assert.deepEqual(Object.keys(kept).sort(), [rosterKey, sheetKey]);
-          assert.ok(Buffer.from(kept[rosterKey], 'latin1').equals(dropped), 'the roster is kept byte for byte');
-          assert.equal(kept[sheetKey],
-            keptText(['pick cboCode 1', 'click cmdSelect 0', 'pick cboMData(1) 2'], dropped));
-
-          await reloadPage(page);
-          assert.deepEqual(await wholeSheet(page), played, 'the dropped roster and its sheet, without its message again');
-          const own = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
-          assert.deepEqual(site.requests.filter((path) => !own.has(path)), [], 'the page asks only its own files');
-
-          await new Player(page, engine).click('cmdEnd');
-          assert.deepEqual(await tabStorage(page), {});
-          await reloadPage(page);
-          assert.deepEqual(await wholeSheet(page), fresh, "the page's own KOVA.txt again");
-        });
-      });
+    // The bytes cross to the page in pieces, one character a byte.
+    await page.evaluate(() => { window.rkDropped = []; });
+    const piece = 1 << 20;
+    for (let at = 0; at < bytes.length; at += piece) {
+      await page.evaluate((text) => { window.rkDropped.push(text); }, bytes.subarray(at, at + piece).toString('latin1'));
+    }
+    const dropped = await page.evaluate(() => {
+      const text = window.rkDropped.join('');
+      delete window.rkDropped;
+      const bytes = Uint8Array.from(text, (c) => c.charCodeAt(0));
+      const data = new DataTransfer();
+      data.items.add(new File([bytes], 'KOVA.txt'));
+      const target = document.elementFromPoint(300, 300) || document.body;
+      for (const type of ['dragenter', 'dragover', 'drop']) {
+        target.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: data }));
+      }
+      return data.files.length;
     });
-
-    test(`a dropped roster too large for the tab's storage: the next start is the page's own KOVA.txt, saying so, in ${engine.title}`, async () => {
-      // 12 MB: more than any engine's storage for a tab holds.
-      const big = Buffer.from(plainLine('DR-1', 'Dropped') +
-        `"BIG-1,Big,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,${'2,1,7,'.repeat(2000000)}2,1,7"\r\n`, 'latin1');
-      const fresh = await freshSheet(threeMechs);
-      await withRoster(big, async (file) => {
-        await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
-          await drop(page, file);
-          await page.waitForFunction(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount() === 2);
-          const player = new Player(page, engine);
-          await player.click('cmdSelect');
-          await player.pick('cboMData(0)', 0);
-          assert.deepEqual(Object.keys(await tabStorage(page)), [sheetKey], 'no roster kept');
-
-          await reloadPage(page);
-          assert.deepEqual(await wholeSheet(page), { ...fresh, notice: rosterTooLarge });
-          assert.deepEqual(await tabStorage(page), {});
-          await reloadPage(page);
-          assert.deepEqual(await wholeSheet(page), fresh, 'said once');
-        });
-      });
-    });
+    assert.equal(dropped, 1, 'the drop carries the file');
   }
+
+  test(`a roster dropped on the page is kept over a reload, and goes with "終了", in ${engine.title}`, async () => {
+    // Code page 932 names, and a bad line for a message on the drop.
+    const dropped = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2),
+      Buffer.from(plainLine('DR-1', 'Dropped') + '"bad"\r\n', 'latin1')]);
+    const fresh = await freshSheet(threeMechs);
+    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+      const player = new Player(page, engine);
+      await player.click('cmdSelect');
+      await drop(page, dropped);
+      await page.waitForFunction(() => document.getElementById('rk-message')?.open);
+      assert.match((await player.closeMessages())[0], /3 行目：/);
+      await player.pick('cboCode', 1);
+      await player.click('cmdSelect');
+      await player.pick('cboMData(1)', 2);
+      const played = await wholeSheet(page);
+      assert.deepEqual(played.controls.cboCode.entries, ['QX-4R', 'DR-1']);
+      const kept = await tabStorage(page);
+      assert.deepEqual(Object.keys(kept).sort(), [rosterKey, sheetKey]);
+      assert.ok(Buffer.from(kept[rosterKey], 'latin1').equals(dropped), 'the roster is kept byte for byte');
+      assert.equal(kept[sheetKey],
+        keptText(['pick cboCode 1', 'click cmdSelect 0', 'pick cboMData(1) 2'], dropped));
+
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), played, 'the dropped roster and its sheet, without its message again');
+      const own = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
+      assert.deepEqual(site.requests.filter((path) => !own.has(path)), [], 'the page asks only its own files');
+
+      await new Player(page, engine).click('cmdEnd');
+      assert.deepEqual(await tabStorage(page), {});
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), fresh, "the page's own KOVA.txt again");
+    });
+  });
+
+  test(`a dropped roster too large for the tab's storage: the next start is the page's own KOVA.txt, saying so, in ${engine.title}`, async () => {
+    // 12 MB: more than any engine's storage for a tab holds.
+    const big = Buffer.from(plainLine('DR-1', 'Dropped') +
+      `"BIG-1,Big,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,${'2,1,7,'.repeat(2000000)}2,1,7"\r\n`, 'latin1');
+    const fresh = await freshSheet(threeMechs);
+    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+      await drop(page, big);
+      await page.waitForFunction(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount() === 2);
+      const player = new Player(page, engine);
+      await player.click('cmdSelect');
+      await player.pick('cboMData(0)', 0);
+      assert.deepEqual(Object.keys(await tabStorage(page)), [sheetKey], 'no roster kept');
+
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), { ...fresh, notice: rosterTooLarge });
+      assert.deepEqual(await tabStorage(page), {});
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), fresh, 'said once');
+    });
+  });
 });
