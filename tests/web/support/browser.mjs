@@ -74,8 +74,8 @@ function launchFirefox() {
 // `pans`: the engine scrolls a list under a finger that its runner moves
 // (Chromium); Firefox's headless WebDriver BiDi moves the touch point and
 // scrolls nothing, so there a panel is scrolled with the wheel.
-// `devTools`: Chromium's DevTools protocol, the one way here to drop a file
-// onto a page.
+// `devTools`: Chromium's DevTools protocol, the one way here to drag a file
+// from the disk onto a page (elsewhere a test dispatches the drop itself).
 export const engineList = {
   chromium: {
     name: 'chromium', title: 'Chromium', launch: launchChromium,
