@@ -49,7 +49,11 @@ async function pixelsInside(page, id, inset, right) {
     width: Math.max(1, Math.floor(box.width - 2 * inset - right)),
     height: Math.max(1, Math.floor(box.height - 2 * inset)),
   };
-  return { clip, box, png: PNG.sync.read(Buffer.from(await page.screenshot({ clip, type: 'png' }))) };
+  // Of the viewport as it stands: a capture beyond it makes Chromium lay the
+  // page out for a moment at another size, which an open list answers by
+  // moving (and scrolling) itself.
+  const shot = await page.screenshot({ clip, type: 'png', captureBeyondViewport: false });
+  return { clip, box, png: PNG.sync.read(Buffer.from(shot)) };
 }
 
 function mostCommon(png) {
