@@ -449,7 +449,9 @@ inEachEngine((engine) => {
       assert.equal((await drawn()).texts.includes(longLines[middle]), true);
       assert.ok(row.height >= 44);
       await player.tap(row);
-      assert.equal((await controlState(page, 'lstWeapon')).selected, middle, 'a tap selects the line');
+      // Only the selection is read between the taps: all 30,000 lines would
+      // take longer than a double tap's time on a busy machine.
+      assert.equal(await page.$eval('[id="lstWeapon"]', (e) => Number(e.dataset.selected)), middle, 'a tap selects the line');
       await player.tap(row);
       assert.equal(await openPanel(page), null, 'a double tap activates the line and closes the panel');
       const list = await controlState(page, 'lstWeapon');
