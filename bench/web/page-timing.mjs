@@ -17,7 +17,8 @@ function benchTools() {
   const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
 
   // `act` at the start of a frame: the milliseconds until that frame is
-  // painted, and what `act` gave.
+  // painted, and what `act` gave. The channel is closed once it has served:
+  // WebKitGTK keeps every open port, and each frame grows slower with them.
   const toPainted = (act) => new Promise((resolve, reject) => {
     requestAnimationFrame(() => {
       const start = performance.now();
@@ -29,7 +30,12 @@ function benchTools() {
         return;
       }
       const channel = new MessageChannel();
-      channel.port1.onmessage = () => resolve({ ms: performance.now() - start, result });
+      channel.port1.onmessage = () => {
+        const ms = performance.now() - start;
+        channel.port1.close();
+        channel.port2.close();
+        resolve({ ms, result });
+      };
       channel.port2.postMessage(0);
     });
   });
@@ -40,8 +46,11 @@ function benchTools() {
   window.rkBench = {
     longTasks,
 
-    // The element's click(), the click event the page listens to.
+    // The element's click(), the click event the page listens to. What
+    // changed before is painted first, in a frame of its own, so that the
+    // frame timed holds only what the click changed.
     async clickToPainted(id) {
+      await nextFrame();
       return (await toPainted(() => face(id).click())).ms;
     },
 
@@ -88,6 +97,7 @@ function benchTools() {
     // painted, with the rows it then draws; closed again without a pick.
     async openToPainted(id) {
       const list = widget(id);
+      await nextFrame();
       const { ms } = await toPainted(() => face(id).click());
       const open = list.isOpen();
       const rows = popupOf(id).querySelectorAll('[role="option"]:not([hidden])').length;
