@@ -371,6 +371,9 @@ inEachEngine((engine) => {
       const state = await listState(page, track);
       assert.deepEqual([state.open, state.focused], [true, true], 'the scroll bar closed nothing and kept the focus on the face');
       assert.deepEqual(await takePicks(page), []);
+      // The rows of the end are drawn on the scroll that brought it, which an
+      // engine may deliver a frame after the thumb let go.
+      await page.waitForFunction((id) => document.getElementById(`${id}-list-65534`) !== null, {}, track);
       await clickRow(page, track, 65534);
       assert.deepEqual(await takePicks(page), [{ id: track, index: 65534, shown: '32767' }]);
       await page.close();

@@ -137,6 +137,20 @@ export async function openPage(browser, url, options) {
   return page;
 }
 
+// The page's tab closed and `url` opened in a new tab of the same browser,
+// as a player closes the page and comes back to it; WebKitGTK's tab stays in
+// the page's WebDriver session, since each session is a browser of its own.
+export async function reopenPage(browser, page, url, options) {
+  if (typeof page.replaceTab === 'function') {
+    await page.replaceTab();
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    return page;
+  }
+  await page.close();
+  return openPage(browser, url, options);
+}
+
 // One browser of the engine and the site serving `roster` as its KOVA.txt,
 // for all the tests of a file: `opened.page()` gives a fresh page on it.
 export function siteWithRoster(roster, engine = engineList.chromium) {
