@@ -1,9 +1,8 @@
 // The page as a player meets it in each engine: the data file from the
 // page's folder, its messages, hostile names, what the page asks of the
-// network and keeps, the layout on a tablet's screen, and the end; a double
-// tap where the engine takes touch input as touch (not WebKitGTK); and in
+// network and keeps, the layout on a tablet's screen, and the end; and in
 // Chromium alone, a roster dropped onto the page, which only the DevTools
-// protocol can drag there.
+// protocol can drag there. The page by touch is touch.test.mjs.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -148,23 +147,6 @@ function pageTests(engine) {
         assert.deepEqual(list.cut, [], `${list.id}: every line fits its width`);
       }
     }, { width: 1024, height: 768 });
-  });
-
-  if (engine.touch) test(`a double tap on a slot line marks the hit, as a double-click does, in ${engine.title}`, async () => {
-    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
-      await new Player(page, engine).click('cmdSelect');
-      const line = await page.$('[id="lstBody(1)-0"]');
-      const box = await line.boundingBox();
-      const x = box.x + box.width / 2;
-      const y = box.y + box.height / 2;
-      await page.touchscreen.tap(x, y);
-      assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：エンジン', 'one tap only selects');
-      assert.equal((await controlState(page, 'lstBody(1)')).selected, 0);
-      await page.touchscreen.tap(x, y);
-      assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：致命的命中');
-      assert.equal((await controlState(page, 'chkEngine(0)')).checked, true);
-      assert.equal((await controlState(page, 'chkEngine(1)')).checked, false, 'one double tap is one hit');
-    }, { width: 1024, height: 768, hasTouch: true, isMobile: true });
   });
 
   // Every engine's runner can count the page's own calls of window.close,

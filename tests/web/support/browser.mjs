@@ -71,20 +71,23 @@ function launchFirefox() {
 // WebDriver plays a touch action as a mouse, and nothing Debian ships gives
 // it a touch screen (no capability, MiniBrowser option or GTK setting; Xvfb
 // has no touch devices), so the touch tests are not registered there.
+// `pans`: the engine scrolls a list under a finger that its runner moves
+// (Chromium); Firefox's headless WebDriver BiDi moves the touch point and
+// scrolls nothing, so there a panel is scrolled with the wheel.
 // `devTools`: Chromium's DevTools protocol, the one way here to drop a file
 // onto a page.
 export const engineList = {
   chromium: {
     name: 'chromium', title: 'Chromium', launch: launchChromium,
-    names: 'tree', descriptions: 'tree', announcements: 'tree', touch: true, devTools: true,
+    names: 'tree', descriptions: 'tree', announcements: 'tree', touch: true, pans: true, devTools: true,
   },
   firefox: {
     name: 'firefox', title: 'Firefox', launch: launchFirefox,
-    names: 'search', descriptions: 'attribute', announcements: 'text', touch: true, devTools: false,
+    names: 'search', descriptions: 'attribute', announcements: 'text', touch: true, pans: false, devTools: false,
   },
   webkit: {
     name: 'webkit', title: 'WebKitGTK', launch: launchWebKit,
-    names: 'label', descriptions: 'attribute', announcements: 'text', touch: false, devTools: false,
+    names: 'label', descriptions: 'attribute', announcements: 'text', touch: false, pans: false, devTools: false,
   },
 };
 
