@@ -86,6 +86,16 @@ function(rk_minify_into folder copies)
   set(${copies} ${made} PARENT_SCOPE)
 endfunction()
 
+# The program's script as emscripten writes it has no blanks left but keeps
+# its long local names; esbuild shortens those in place, the same way, before
+# the service worker takes the file's hash. Names at the top level are the
+# page's globals and stay.
+add_custom_command(TARGET rivetkeeper POST_BUILD
+  COMMAND ${RK_ESBUILD} $<TARGET_FILE:rivetkeeper> --minify-whitespace --minify-identifiers --log-level=warning
+          --outfile=${RK_SITE_DIR}/rivetkeeper.small.js
+  COMMAND ${CMAKE_COMMAND} -E rename ${RK_SITE_DIR}/rivetkeeper.small.js $<TARGET_FILE:rivetkeeper>
+  VERBATIM)
+
 rk_copy_into(${RK_SITE_DIR} RK_SITE_PLAIN ${RK_SITE_FILES})
 rk_minify_into(${RK_SITE_DIR} RK_SITE_SMALL ${RK_SITE_MINIFIED})
 set(RK_SITE_COPIES ${RK_SITE_PLAIN} ${RK_SITE_SMALL})

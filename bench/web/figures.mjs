@@ -8,7 +8,8 @@ export function median(values) {
 export const worst = (values) => Math.max(...values);
 
 export const ms = (value) => `${value.toFixed(1)} ms`;
-export const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
+// Kilobytes of 1000 bytes, the stricter reading of a goal in KB.
+export const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
 export const times = (ratio) => `${ratio.toFixed(2)}×`;
 export const frames = (count) => `${count} frame${count === 1 ? '' : 's'}`;
 

@@ -19,7 +19,7 @@ import { engines, launchBrowser, openPage } from '../../tests/web/support/browse
 import { serveFolder } from '../../tests/web/support/server.mjs';
 import { webBuild } from '../../tests/web/support/build.mjs';
 import { desktopSelectLongList } from './desktop-figure.mjs';
-import { Verdicts, frames, kib, median, ms, times, worst } from './figures.mjs';
+import { Verdicts, frames, kb, median, ms, times, worst } from './figures.mjs';
 import { largestCounterEntries, largestRoster, largestTrackEntries } from './largest-roster.mjs';
 import { freshTab, loadPage, measurePageReady } from './page-ready.mjs';
 import { measureRosterSelect, slowest } from './roster-select.mjs';
@@ -39,7 +39,7 @@ const kReadyGoal = 300;
 const kFrameGoal = 16;
 const kOpenGoal = 50;
 const kFreezeGoal = 200;
-const kWeightGoal = 100 * 1024;
+const kWeightGoal = 100 * 1000;
 // The page's "選択" on the 5 MB line, against the desktop program's.
 const kLongListRatioGoal = 2;
 // A mid-range tablet, as Chromium's DevTools slow the CPU.
@@ -87,9 +87,9 @@ function benchWeight() {
   const weight = pageWeight(site);
   console.log(`Page weight, gzip level 6, ${weight.files.length} files:`);
   for (const file of weight.files) console.log(`  ${file.name}: ${file.bytes} bytes, ${file.gzip} gzip`);
-  console.log(`  in all: ${kib(weight.bytes)}, ${kib(weight.gzip)} gzip (${weight.gzip} bytes)`);
+  console.log(`  in all: ${weight.bytes} bytes, ${weight.gzip} gzip (${kb(weight.gzip)})`);
   verdicts.judge('page weight, gzip', weight.gzip, kWeightGoal,
-                 { unit: kib, detail: weight.files.map((f) => f.name).join(', ') });
+                 { unit: kb, detail: weight.files.map((f) => f.name).join(', ') });
 }
 
 async function benchRoster(engine, browser) {
