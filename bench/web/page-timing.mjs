@@ -17,8 +17,13 @@ function benchTools() {
   const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
 
   // `act` at the start of a frame: the milliseconds until that frame is
-  // painted, and what `act` gave. The channel is closed once it has served:
-  // WebKitGTK keeps every open port, and each frame grows slower with them.
+  // painted, and what `act` gave. One channel serves every timing, made
+  // once: WebKitGTK keeps every port made, closed or not, and each frame
+  // grows slower with their number (from 1 to 5 ms in 8,000 frames). Its
+  // messages come in the order posted, so the first waiting is the one.
+  const channel = new MessageChannel();
+  const waiting = [];
+  channel.port1.onmessage = () => waiting.shift()();
   const toPainted = (act) => new Promise((resolve, reject) => {
     requestAnimationFrame(() => {
       const start = performance.now();
@@ -29,13 +34,7 @@ function benchTools() {
         reject(error);
         return;
       }
-      const channel = new MessageChannel();
-      channel.port1.onmessage = () => {
-        const ms = performance.now() - start;
-        channel.port1.close();
-        channel.port2.close();
-        resolve({ ms, result });
-      };
+      waiting.push(() => resolve({ ms: performance.now() - start, result }));
       channel.port2.postMessage(0);
     });
   });
