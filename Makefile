@@ -66,16 +66,21 @@ web-test: web
 	scripts/web-test-packages.sh
 	cd tests/web && RK_ENGINES=$(RK_ENGINES) RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
 
-# make web-bench: the page in headless Chromium, timed as a player meets it:
-# page ready, "選択" on every roster mech, the largest sheet, weapons lists
-# of 10,000 to 833,333 lines, and a sheet of 200 actions brought back by a
-# reload; each goal's verdict follows the figures, and the command fails
-# when one is missed.
+# make web-bench: the page in each browser engine of RK_ENGINES, timed as a
+# player meets it: its weight, page ready, "選択" on every roster mech, every
+# list opened and the longest scrolled, the largest sheet, and weapons lists
+# of 10,000 to 833,333 lines against the desktop program's own benchmark
+# (built here), and in Chromium the same with the CPU slowed; each goal's
+# verdict follows the figures, and the command fails when one is missed; and
+# in Chromium a sheet of 200 actions brought back by a reload.
 WEB_BENCH_ROUNDS ?= 5
 
 web-bench: web
 	scripts/web-test-packages.sh
-	RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node bench/web/page-bench.mjs $(WEB_BENCH_ROUNDS)
+	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BENCH_TYPE) -DRK_BENCH=ON -DRK_TESTS=OFF >/dev/null
+	cmake --build $(BENCH_BUILD) -j $(JOBS) --target rk_bench
+	RK_ENGINES=$(RK_ENGINES) RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) RK_DESKTOP_BENCH=$(CURDIR)/$(BENCH_BUILD)/bench/rk_bench \
+	  node bench/web/page-bench.mjs $(WEB_BENCH_ROUNDS)
 
 # make combobox-bench: the page's own drop-down list on its test page in
 # headless Chromium: each list opened until painted, and the frames while the

@@ -46,10 +46,13 @@ set_target_properties(rivetkeeper PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_
 list(TRANSFORM RK_WEB_WIDGET_FILES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE RK_WIDGET_FILES)
 set(RK_SITE_FILES
   ${CMAKE_SOURCE_DIR}/src/app/web/index.html
+  ${CMAKE_SOURCE_DIR}/data/KOVA.txt)
+# The page's own scripts and style sheets, which go to the site without
+# their comments and blanks; the sources stay as they are read.
+set(RK_SITE_MINIFIED
   ${CMAKE_SOURCE_DIR}/src/app/web/page.js
   ${CMAKE_SOURCE_DIR}/src/app/web/page.css
-  ${RK_WIDGET_FILES}
-  ${CMAKE_SOURCE_DIR}/data/KOVA.txt)
+  ${RK_WIDGET_FILES})
 # Copies each of `files` into `folder`; `copies` names the copies.
 function(rk_copy_into folder copies)
   set(made)
@@ -63,7 +66,42 @@ function(rk_copy_into folder copies)
   set(${copies} ${made} PARENT_SCOPE)
 endfunction()
 
-rk_copy_into(${RK_SITE_DIR} RK_SITE_COPIES ${RK_SITE_FILES})
+# Writes each of `files` into `folder` minified by esbuild, under its own
+# name: comments and blanks go and local names shrink, and nothing else is
+# rewritten (no syntax newer than the source's ES5, no rules merged), so the
+# page runs the same code it was tested with, in fewer bytes.
+find_program(RK_ESBUILD esbuild REQUIRED)
+function(rk_minify_into folder copies)
+  set(made)
+  foreach(file ${ARGN})
+    get_filename_component(name ${file} NAME)
+    if(name MATCHES "\\.js$")
+      set(how --minify-whitespace --minify-identifiers --target=es5)
+    else()
+      set(how --minify-whitespace)
+    endif()
+    add_custom_command(OUTPUT ${folder}/${name}
+      COMMAND ${RK_ESBUILD} ${file} ${how} --log-level=warning --outfile=${folder}/${name}
+      DEPENDS ${file}
+      VERBATIM)
+    list(APPEND made ${folder}/${name})
+  endforeach()
+  set(${copies} ${made} PARENT_SCOPE)
+endfunction()
+
+# The program's script as emscripten writes it has no blanks left but keeps
+# its long local names; esbuild shortens those in place, the same way, before
+# the service worker takes the file's hash. Names at the top level are the
+# page's globals and stay.
+add_custom_command(TARGET rivetkeeper POST_BUILD
+  COMMAND ${RK_ESBUILD} $<TARGET_FILE:rivetkeeper> --minify-whitespace --minify-identifiers --log-level=warning
+          --outfile=${RK_SITE_DIR}/rivetkeeper.small.js
+  COMMAND ${CMAKE_COMMAND} -E rename ${RK_SITE_DIR}/rivetkeeper.small.js $<TARGET_FILE:rivetkeeper>
+  VERBATIM)
+
+rk_copy_into(${RK_SITE_DIR} RK_SITE_PLAIN ${RK_SITE_FILES})
+rk_minify_into(${RK_SITE_DIR} RK_SITE_SMALL ${RK_SITE_MINIFIED})
+set(RK_SITE_COPIES ${RK_SITE_PLAIN} ${RK_SITE_SMALL})
 # The program's icon, so that the browser asks for no other.
 add_custom_command(OUTPUT ${RK_SITE_DIR}/favicon.svg
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg

@@ -12,6 +12,8 @@ packages=(
   dpkg-dev file lintian man-db appstream
   clang-14 libclang-rt-14-dev
   emscripten python3
+  # minifies the page's own scripts and style sheets at build time
+  esbuild
   # rsvg-convert draws the page's PNG icons from the program's SVG icon
   librsvg2-bin
   # the web page's test engines; webkit2gtk-driver brings WebKitGTK's MiniBrowser, drawn on Xvfb

@@ -42,6 +42,7 @@ tool "clang++ (fuzz)" clang++-14
 tool "CMake" cmake
 library "Qt 6 Widgets" libqt6widgets6
 tool "emscripten" emcc
+tool "esbuild" esbuild
 tool "node" node
 tool "Chromium" chromium
 tool "Firefox ESR" firefox-esr optional

@@ -1,4 +1,4 @@
-// Medians, worst cases and the verdict lines of the page's benchmark.
+// Medians, worst cases and the verdict lines of the page's benchmarks.
 export function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = sorted.length >> 1;
@@ -8,6 +8,10 @@ export function median(values) {
 export const worst = (values) => Math.max(...values);
 
 export const ms = (value) => `${value.toFixed(1)} ms`;
+// Kilobytes of 1000 bytes, the stricter reading of a goal in KB.
+export const kb = (bytes) => `${(bytes / 1000).toFixed(1)} KB`;
+export const times = (ratio) => `${ratio.toFixed(2)}×`;
+export const frames = (count) => `${count} frame${count === 1 ? '' : 's'}`;
 
 export class Verdicts {
   constructor() {
@@ -15,11 +19,18 @@ export class Verdicts {
     this.missed = 0;
   }
 
-  // `figure` is measured against `goal`, both in milliseconds; at most.
-  judge(what, figure, goal) {
+  // `figure` is measured against `goal`, at most; `unit` writes both (in
+  // milliseconds unless told), and `detail` says what stands behind it.
+  judge(what, figure, goal, { unit = ms, detail = '' } = {}) {
     const met = figure <= goal;
     if (!met) ++this.missed;
-    this.lines.push(`${met ? 'met   ' : 'MISSED'}  ${what}: ${ms(figure)} (goal ≤ ${goal} ms)`);
+    const behind = detail ? ` (${detail})` : '';
+    this.lines.push(`${met ? 'met         ' : 'MISSED      '}  ${what}: ${unit(figure)}${behind}; goal ≤ ${unit(goal)}`);
+  }
+
+  // A goal that an engine gives no way to measure, and why.
+  unmeasured(what, why) {
+    this.lines.push(`not measured  ${what}: ${why}`);
   }
 
   print() {

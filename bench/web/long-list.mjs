@@ -2,7 +2,8 @@
 // carries `items` medium lasers in the right arm, each a weapons-list line
 // "Medium Laser/右腕". 833,333 of them make a 5 MB line ("2,1,7," six bytes
 // each). "選択" is clicked at the start of a frame and timed until painted,
-// as the roster's mechs are (page-timing.mjs).
+// as the roster's mechs are (page-timing.mjs). The desktop program's time
+// for the same line is timed by its own benchmark (desktop-figure.mjs).
 import { clickToPainted, idle, mainThreadFreeze, watchMainThread } from './page-timing.mjs';
 
 export const kFiveMegabyteItems = 833333;

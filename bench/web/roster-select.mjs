@@ -1,9 +1,9 @@
 // "選択" and "再選択", each until its frame is painted, on every mech of
-// the shipped roster: the mech is picked in 名称 (pickEntry), 型式 must
-// follow it, and the button is clicked at the start of a frame.
-import { clickToPainted, listedEntries, pickEntry, shownEntry } from './page-timing.mjs';
-
-const caption = (page) => page.evaluate(() => document.getElementById('cmdSelect').textContent);
+// the shipped roster: the mech is picked in 名称, 型式 must follow it, and
+// the button is clicked at the start of a frame; one round of one mech is
+// one call into the page (page-timing.mjs, selectRound).
+import { median } from './figures.mjs';
+import { listedEntries, selectRound } from './page-timing.mjs';
 
 export async function measureRosterSelect(page, mechs, rounds) {
   const select = Array.from({ length: mechs }, () => []);
@@ -12,14 +12,21 @@ export async function measureRosterSelect(page, mechs, rounds) {
   if (codes.length !== mechs) throw new Error(`型式 lists ${codes.length} mechs, not ${mechs}`);
   for (let round = 0; round < rounds; ++round) {
     for (let mech = 0; mech < mechs; ++mech) {
-      if (!(await pickEntry(page, 'cboName', mech))) throw new Error(`cannot pick mech ${mech}`);
-      const code = await shownEntry(page, 'cboCode');
-      if (code !== codes[mech]) throw new Error(`型式 shows ${code} for mech ${mech}, not ${codes[mech]}`);
-      select[mech].push(await clickToPainted(page, 'cmdSelect'));
-      if ((await caption(page)) !== '再選択') throw new Error(`mech ${mech}: the sheet was not built`);
-      reselect[mech].push(await clickToPainted(page, 'cmdSelect'));
-      if ((await caption(page)) !== '選択') throw new Error(`mech ${mech}: the sheet was not cleared`);
+      const run = await selectRound(page, mech);
+      if (!run.picked) throw new Error(`cannot pick mech ${mech}`);
+      if (run.code !== codes[mech]) throw new Error(`型式 shows ${run.code} for mech ${mech}, not ${codes[mech]}`);
+      if (run.built !== '再選択') throw new Error(`mech ${mech}: the sheet was not built`);
+      if (run.cleared !== '選択') throw new Error(`mech ${mech}: the sheet was not cleared`);
+      select[mech].push(run.select);
+      reselect[mech].push(run.reselect);
     }
   }
   return { select, reselect };
+}
+
+// The mech whose median is the longest, of per-mech samples.
+export function slowest(perMech) {
+  const medians = perMech.map(median);
+  const mech = medians.indexOf(Math.max(...medians));
+  return { mech, median: medians[mech], medians };
 }

@@ -36,6 +36,48 @@
     return barWidth;
   }
 
+  // The popup's font: the face's, at the size the face shows on the screen
+  // (its sheet may be scaled), at least a touch panel's smallest text on one. The size is
+  // kept to hundredths of a pixel, so that faces of different widths, whose
+  // scales differ in their last digits, share one: WebKitGTK looks a font
+  // up anew at each size, for tens of milliseconds.
+  function popupFont(face, panel) {
+    var style = getComputedStyle(face);
+    var size = Touch.shownFontSize(face);
+    if (panel) size = Touch.metrics(size).fontSize;
+    return { family: style.fontFamily, weight: style.fontWeight, size: Math.round(size * 100) / 100 };
+  }
+
+  // The popups' font looked up ahead, once the page has settled and again
+  // after the screen changed its size, so that the first list opened does
+  // not wait for it: a hidden line in the first face's font, plain and bold
+  // as the rows draw it.
+  var warmFace = null;
+  var warmTimer = 0;
+  function warmFontSoon(delay) {
+    clearTimeout(warmTimer);
+    warmTimer = setTimeout(warmFont, delay);
+  }
+  function warmFont() {
+    var face = warmFace;
+    if (!face || !face.isConnected || !face.offsetWidth) return;
+    var font = popupFont(face, Touch.coarsePointer());
+    var text = face.textContent || '0';
+    var line = make('div', '', attached.get(face).layer);
+    line.setAttribute('aria-hidden', 'true');
+    line.style.cssText = 'position:fixed;left:-10000px;top:0;visibility:hidden;white-space:pre';
+    line.style.fontFamily = font.family;
+    line.style.fontSize = font.size + 'px';
+    line.style.fontWeight = font.weight;
+    line.textContent = text;
+    var bold = make('span', '', line);
+    bold.style.fontWeight = 'bold';
+    bold.textContent = text;
+    line.getBoundingClientRect();
+    line.remove();
+  }
+  window.addEventListener('resize', function () { warmFontSoon(250); });
+
   function clamp(value, low, high) {
     return Math.max(low, Math.min(value, high));
   }
@@ -69,6 +111,10 @@
 
     if (!element.id) element.id = 'rk-combobox-' + (++serial);
     attached.set(element, this);
+    if (!warmFace) {
+      warmFace = element;
+      warmFontSoon(0);
+    }
     element.classList.add('rk-combobox');
     element.textContent = '';
     this.value = make('span', 'rk-cb-value', element);
@@ -227,6 +273,7 @@
     // Takes the widget off the page.
     destroy: function () {
       this.close();
+      if (warmFace === this.face) warmFace = null;
       attached.delete(this.face);
       for (var i = 0; i < this.listeners.length; ++i) {
         var listener = this.listeners[i];
@@ -320,14 +367,12 @@
     place: function () {
       var face = this.face;
       var rect = face.getBoundingClientRect();
-      var style = getComputedStyle(face);
-      var fontSize = Touch.shownFontSize(face);
+      var font = popupFont(face, this.panel);
+      var fontSize = font.size;
       var popup = this.popup;
       var rowHeight, wanted, popupWidth;
       if (this.panel) {
-        var sizes = Touch.metrics(fontSize);
-        fontSize = sizes.fontSize;
-        rowHeight = sizes.rowHeight;
+        rowHeight = Touch.metrics(fontSize).rowHeight;
         wanted = Touch.PANEL_ROWS;
         popupWidth = Touch.panelWidth(rect.width);
       } else {
@@ -336,8 +381,8 @@
         popupWidth = rect.width;
       }
       this.rowHeight = rowHeight;
-      popup.style.fontFamily = style.fontFamily;
-      popup.style.fontWeight = style.fontWeight;
+      popup.style.fontFamily = font.family;
+      popup.style.fontWeight = font.weight;
       popup.style.fontSize = fontSize + 'px';
       popup.style.setProperty('--rk-cb-row', rowHeight + 'px');
       this.spacer.style.height = this.count * rowHeight + 'px';

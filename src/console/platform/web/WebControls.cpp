@@ -1,5 +1,6 @@
 #include "console/platform/web/WebControls.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "console/platform/web/WebColour.h"
@@ -62,7 +63,8 @@ void WebControl<Base>::PaintColours() {
 }
 
 void WebDropDownList::Clear() {
-  items_.clear();
+  chars_.clear();
+  ends_.clear();
   index_ = -1;
   ShowEntries();
 }
@@ -71,8 +73,24 @@ void WebDropDownList::AddItem(const Text& item) { AddItems({item}); }
 
 void WebDropDownList::AddItems(const std::vector<Text>& items) {
   if (items.empty()) return;
-  items_.insert(items_.end(), items.begin(), items.end());
+  // Grown at least twofold, so that entries added one at a time cost no
+  // more than all at once.
+  std::size_t length = chars_.size();
+  for (const Text& item : items) length += item.size();
+  if (length > chars_.capacity()) chars_.reserve(std::max(length, 2 * chars_.capacity()));
+  const std::size_t count = ends_.size() + items.size();
+  if (count > ends_.capacity()) ends_.reserve(std::max(count, 2 * ends_.capacity()));
+  for (const Text& item : items) {
+    chars_ += item;
+    ends_.push_back(chars_.size());
+  }
   ShowEntries();
+}
+
+Text WebDropDownList::EntryText(int index) const {
+  const auto at = static_cast<std::size_t>(index);
+  const std::size_t begin = at == 0 ? 0 : ends_[at - 1];
+  return chars_.substr(begin, ends_[at] - begin);
 }
 
 void WebDropDownList::ShowEntries() {

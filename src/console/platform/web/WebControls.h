@@ -51,7 +51,7 @@ class WebDropDownList final : public WebControl<DropDownList> {
   void Clear() override;
   void AddItem(const Text& item) override;
   void AddItems(const std::vector<Text>& items) override;
-  int ListCount() const override { return static_cast<int>(items_.size()); }
+  int ListCount() const override { return static_cast<int>(ends_.size()); }
   int ListIndex() const override { return index_; }
   void OnDomEvent(int event, int arg) override;
   void OnReplay(int event, int arg) override;
@@ -60,12 +60,16 @@ class WebDropDownList final : public WebControl<DropDownList> {
 
  protected:
   void ShowListIndex(int index) override;
-  Text EntryText(int index) const override { return items_[static_cast<std::size_t>(index)]; }
+  Text EntryText(int index) const override;
 
  private:
   void ShowEntries();
 
-  std::vector<Text> items_;
+  // Every entry's characters end to end, and where each entry ends: a track
+  // of 65535 entries is two blocks of memory, not 65535 of them, to make
+  // and to free again.
+  Text chars_;
+  std::vector<std::size_t> ends_;
   int index_ = -1;
 };
 
