@@ -62,9 +62,12 @@ set(RK_WEB_SOURCES
   src/console/platform/web/WebControls.cpp
   src/console/platform/web/WebPlatform.cpp)
 set(RK_WEB_DOM src/console/platform/web/WebDom.js)
-# The page's own drop-down list, which WebDom.js puts in place of a select:
-# loaded by the page beside the program's script.
+# The page's own drop-down list, which WebDom.js puts in place of a select,
+# and the touch panels it shares with the list boxes and buttons: loaded by
+# the page beside the program's script, the panels first.
 set(RK_WEB_WIDGET_FILES
+  src/console/platform/web/TouchPanel.js
+  src/console/platform/web/TouchPanel.css
   src/console/platform/web/ComboBox.js
   src/console/platform/web/ComboBox.css)
 

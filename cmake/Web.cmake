@@ -3,7 +3,8 @@
 # the top-level CMakeLists.txt when configured through emcmake.
 #
 #   build-web/site/         the page: index.html, its scripts, style sheets and
-#                           wasm, the drop-down widget, KOVA.txt
+#                           wasm, the drop-down widget, KOVA.txt, its manifest
+#                           and icons, and the service worker
 #   build-web/core_tests.js the core's tests, run under node
 #   build-web/site-tests/   the contract table and the decoding cases as a page,
 #                           for headless Chromium
@@ -65,7 +66,66 @@ add_custom_command(OUTPUT ${RK_SITE_DIR}/favicon.svg
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg
           ${RK_SITE_DIR}/favicon.svg
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg)
-add_custom_target(site ALL DEPENDS rivetkeeper ${RK_SITE_COPIES} ${RK_SITE_DIR}/favicon.svg)
+
+# Installable: the manifest, and the icon as PNG at the sizes asked for: the
+# manifest's two for browsers, and the touch icons of iPadOS (iPhone 180, iPad
+# Pro 167, iPad 152), with the window's colour behind the icon's clear corners,
+# which iPadOS would show black. The manifest's colours are the window's: the
+# button face of the page's palette (src/console/platform/web/WebColour.cpp).
+find_program(RK_RSVG_CONVERT rsvg-convert REQUIRED)
+set(RK_WINDOW_FACE "#efefef")
+set(RK_SITE_ICONS
+  icon-192.png:192:manifest
+  icon-512.png:512:manifest
+  apple-touch-icon.png:180:touch
+  apple-touch-icon-167.png:167:touch
+  apple-touch-icon-152.png:152:touch)
+set(RK_SITE_ICON_FILES)
+set(RK_MANIFEST_ICONS)
+foreach(icon IN LISTS RK_SITE_ICONS)
+  string(REPLACE ":" ";" icon ${icon})
+  list(GET icon 0 name)
+  list(GET icon 1 size)
+  list(GET icon 2 use)
+  set(background)
+  if(use STREQUAL "manifest")
+    if(RK_MANIFEST_ICONS)
+      string(APPEND RK_MANIFEST_ICONS ",\n")
+    endif()
+    string(APPEND RK_MANIFEST_ICONS
+      "    { \"src\": \"${name}\", \"sizes\": \"${size}x${size}\", \"type\": \"image/png\" }")
+  else()
+    set(background --background-color=${RK_WINDOW_FACE})
+  endif()
+  add_custom_command(OUTPUT ${RK_SITE_DIR}/${name}
+    COMMAND ${RK_RSVG_CONVERT} --width=${size} --height=${size} ${background}
+            --output=${RK_SITE_DIR}/${name} ${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg
+    DEPENDS ${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg
+    VERBATIM)
+  list(APPEND RK_SITE_ICON_FILES ${RK_SITE_DIR}/${name})
+endforeach()
+configure_file(${CMAKE_SOURCE_DIR}/src/app/web/manifest.webmanifest.in ${RK_SITE_DIR}/manifest.webmanifest @ONLY)
+
+# Offline: the service worker keeps every other file of the site, under a
+# cache named for this build (cmake/SiteBuild.cmake).
+set(RK_SITE_BUILT ${RK_SITE_COPIES} ${RK_SITE_DIR}/favicon.svg ${RK_SITE_ICON_FILES}
+  ${RK_SITE_DIR}/manifest.webmanifest $<TARGET_FILE:rivetkeeper>)
+set(RK_SITE_KEPT rivetkeeper.wasm)
+foreach(file ${RK_SITE_COPIES} ${RK_SITE_ICON_FILES})
+  get_filename_component(name ${file} NAME)
+  list(APPEND RK_SITE_KEPT ${name})
+endforeach()
+list(APPEND RK_SITE_KEPT favicon.svg manifest.webmanifest rivetkeeper.js)
+string(JOIN "," RK_SITE_KEPT ${RK_SITE_KEPT})
+set(RK_WORKER_TEMPLATE ${CMAKE_SOURCE_DIR}/src/app/web/service-worker.js.in)
+add_custom_command(OUTPUT ${RK_SITE_DIR}/service-worker.js
+  COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${RK_SITE_DIR} -DFILES=${RK_SITE_KEPT}
+          -DTEMPLATE=${RK_WORKER_TEMPLATE} -DOUTPUT=${RK_SITE_DIR}/service-worker.js
+          -P ${CMAKE_SOURCE_DIR}/cmake/SiteBuild.cmake
+  DEPENDS rivetkeeper ${RK_SITE_BUILT} ${RK_WORKER_TEMPLATE} ${CMAKE_SOURCE_DIR}/cmake/SiteBuild.cmake
+  VERBATIM)
+add_custom_target(site ALL DEPENDS rivetkeeper ${RK_SITE_COPIES} ${RK_SITE_DIR}/favicon.svg
+  ${RK_SITE_ICON_FILES} ${RK_SITE_DIR}/service-worker.js)
 
 if(RK_TESTS)
   enable_testing()

@@ -12,6 +12,8 @@ packages=(
   dpkg-dev file lintian man-db appstream
   clang-14 libclang-rt-14-dev
   emscripten python3
+  # rsvg-convert draws the page's PNG icons from the program's SVG icon
+  librsvg2-bin
   # the web page's test engines; webkit2gtk-driver brings WebKitGTK's MiniBrowser, drawn on Xvfb
   chromium firefox-esr webkit2gtk-driver
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin xdotool

@@ -187,6 +187,7 @@ ORCA_ALONE = ["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"] + (
 
 QUIET_SECONDS = 0.8   # the next key goes once Orca's log has been quiet this long
 STEP_TIMEOUT = 30.0
+WINDOW_GONE_TIMEOUT = 10.0
 
 
 class OrcaLog:
@@ -392,14 +393,20 @@ def play(target, work):
         if waiting:
             # An end marker for the last steps: Orca lets go of the ended
             # program's window only once it has spoken all the program had it
-            # say; a window still there has Orca echo a key it sends.
+            # say; a window still there has Orca echo a key it sends. A
+            # program gone from the bus before Orca asked after its window
+            # (seen on a loaded machine) leaves no such line: then Orca's log
+            # falling quiet after the program's end is the end.
             if not gone:
                 since, marker = log.count(), r"SPEECH OUTPUT: 'left shift"
                 session.xdotool("key", "--clearmodifiers", "shift")
+                timeout = STEP_TIMEOUT
             else:
-                since, marker = waiting[-1][1], WINDOW_GONE
-            if log.wait_for(marker, STEP_TIMEOUT, since=since):
+                since, marker, timeout = waiting[-1][1], WINDOW_GONE, WINDOW_GONE_TIMEOUT
+            if log.wait_for(marker, timeout, since=since):
                 settle(next(since + i for i, line in enumerate(log.since(since)) if re.search(marker, line)))
+            elif gone and log.wait_quiet():
+                settle(log.count())
             else:
                 report.append(("the end marker", [], [], [marker]))
                 failed = True

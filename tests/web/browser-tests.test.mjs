@@ -1,13 +1,17 @@
 // In each engine: the window platform's contract table, built with the
 // page's DOM layer, and the data file's decoding cases on the engine's own
 // decoder. Each player action the table takes is played here with real
-// input while the test on the page waits for it.
+// input while the test on the page waits for it: the mouse and the keys,
+// and where the engine takes touch input as touch, once more by a finger on
+// a phone's screen, each pick, double-click and press a tap that opens a
+// panel and a tap in it.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 import { join } from 'node:path';
 import { inEachEngine, launchBrowser, openTab } from './support/browser.mjs';
 import { Player } from './support/player.mjs';
 import { serveFolder } from './support/server.mjs';
+import { TouchPlayer } from './support/touch.mjs';
 import { webBuild } from './support/build.mjs';
 
 // How many rows of the contract table the gtest output marks so, by the
@@ -57,9 +61,13 @@ inEachEngine((engine) => {
     await site?.close();
   });
 
-  test(`the contract table and the decoding cases pass on the page in ${engine.title}`, { timeout: 300000 }, async () => {
-    const page = await openTab(browser, { width: 1024, height: 768 });
-    const player = new Player(page, engine);
+  const ways = [
+    { what: '', screen: { width: 1024, height: 768 }, Hands: Player },
+    ...(engine.touch ? [{ what: ' by touch', screen: { width: 390, height: 844, hasTouch: true, isMobile: true }, Hands: TouchPlayer }] : []),
+  ];
+  for (const { what, screen, Hands } of ways) test(`the contract table and the decoding cases pass on the page${what} in ${engine.title}`, { timeout: 300000 }, async () => {
+    const page = await openTab(browser, screen);
+    const player = new Hands(page, engine);
     await page.goto(site.url);
     // The page's requests, one at a time, until its tests have ended.
     for (const end = Date.now() + 280000; Date.now() < end;) {

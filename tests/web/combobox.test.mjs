@@ -371,6 +371,9 @@ inEachEngine((engine) => {
       const state = await listState(page, track);
       assert.deepEqual([state.open, state.focused], [true, true], 'the scroll bar closed nothing and kept the focus on the face');
       assert.deepEqual(await takePicks(page), []);
+      // The rows of the end are drawn on the scroll that brought it, which an
+      // engine may deliver a frame after the thumb let go.
+      await page.waitForFunction((id) => document.getElementById(`${id}-list-65534`) !== null, {}, track);
       await clickRow(page, track, 65534);
       assert.deepEqual(await takePicks(page), [{ id: track, index: 65534, shown: '32767' }]);
       await page.close();
@@ -477,6 +480,9 @@ inEachEngine((engine) => {
         console.log(`# ${engine.title}, ${what}: the emulated screen reports no coarse pointer`);
       }
       const tap = async (box) => page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+      // The panel takes no tap of the gesture that opened it: the next tap
+      // comes once a double tap's time has passed.
+      const guard = await page.evaluate(() => window.RkTouchPanel.DOUBLE_TAP);
 
       await tap(await boxOf(page, counter));
       const state = await listState(page, counter);
@@ -500,12 +506,14 @@ inEachEngine((engine) => {
       assert.ok(face.height < 44, `${what}: the sheet's own face is ${face.height} px tall`);
       if (scale === 0.6) await opened.shot(page, 'touch');
 
+      await pause(guard + 100);
       await tap(await shownRow(page, counter, 97));
       assert.deepEqual(await takePicks(page), [{ id: counter, index: 97, shown: '97' }], what);
       assert.equal((await listState(page, counter)).open, false);
 
       await tap(await boxOf(page, counter));
       assert.equal((await listState(page, counter)).open, true);
+      await pause(guard + 100);
       await tap(await boxOf(page, 'cmdCorner'));
       assert.equal((await listState(page, counter)).open, false, `${what}: a tap outside closes`);
       assert.deepEqual(await takePicks(page), []);
@@ -533,6 +541,33 @@ inEachEngine((engine) => {
     }, counter);
     assert.deepEqual(picked, []);
     assert.equal((await listState(page, counter)).open, true);
+    await page.close();
+  });
+
+  if (engine.touch) test(`the panel takes no tap of the gesture that opened it, and takes the same taps after a double tap's time, in ${engine.title}`, async () => {
+    // The second tap of a double tap on the face lands on the panel the
+    // first one opened: on a row, or outside it.
+    const page = await opened.page({ width: 390, height: 844, hasTouch: true, isMobile: true }, '?scale=0.6');
+    const face = await boxOf(page, counter);
+    await page.touchscreen.tap(face.x + face.width / 2, face.y + face.height / 2);
+    const taps = (id) => page.evaluate((id) => {
+      const list = document.getElementById(`${id}-list`);
+      const backdrop = list.previousElementSibling;
+      const row = document.getElementById(`${id}-list-98`);
+      const at = row.getBoundingClientRect();
+      const touch = { bubbles: true, cancelable: true, pointerType: 'touch', isPrimary: true, clientX: at.left + 20, clientY: at.top + 10 };
+      const tap = (target) => {
+        target.dispatchEvent(new PointerEvent('pointerdown', touch));
+        target.dispatchEvent(new PointerEvent('pointerup', touch));
+        target.dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true, detail: 1, clientX: touch.clientX, clientY: touch.clientY }));
+        return window.rkBoxes[id].isOpen();
+      };
+      return { onRow: tap(row), outside: tap(backdrop), picks: window.rkPicks.splice(0) };
+    }, id);
+    assert.deepEqual(await taps(counter), { onRow: true, outside: true, picks: [] }, 'taps at once do nothing');
+    await pause(await page.evaluate(() => window.RkTouchPanel.DOUBLE_TAP) + 100);
+    assert.deepEqual(await taps(counter), { onRow: false, outside: false, picks: [{ id: counter, index: 98, shown: '98' }] },
+      'later, the tap on the row picks it');
     await page.close();
   });
 

@@ -1,16 +1,16 @@
 // The page as a player meets it in each engine: the data file from the
 // page's folder, its messages, hostile names, what the page asks of the
-// network and keeps, the layout on a tablet's screen, and the end; a double
-// tap where the engine takes touch input as touch (not WebKitGTK); and in
+// network and keeps, the layout on a tablet's screen, and the end; and in
 // Chromium alone, a roster dropped onto the page, which only the DevTools
-// protocol can drag there.
+// protocol can drag there. The page by touch is touch.test.mjs.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { inEachEngine, launchBrowser, openPage, popupOf, tabClosed } from './support/browser.mjs';
 import { webBuild } from './support/build.mjs';
+import { buildCacheName, workerActivated } from './support/offline.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
 import { controlState } from './support/sheet.mjs';
@@ -92,22 +92,24 @@ function pageTests(engine) {
     });
   });
 
-  test(`the page asks only its own files, keeps nothing, and runs no inline or foreign script, in ${engine.title}`, async () => {
+  // The browser keeps the page's files for the next start without the
+  // network, in the build's cache alone (offline.test.mjs reads what it holds).
+  test(`the page asks only its own files, keeps nothing but them in the build's cache, and runs no inline or foreign script, in ${engine.title}`, async () => {
     await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(1)', 2);
-      const own = new Set(['/', '/page.css', '/page.js', '/ComboBox.css', '/ComboBox.js', '/rivetkeeper.js',
-        '/rivetkeeper.wasm', '/KOVA.txt', '/favicon.svg']);
+      assert.equal(await workerActivated(page), 'activated');
+      const own = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
       assert.deepEqual(site.requests.filter((path) => !own.has(path)), []);
       const kept = await page.evaluate(async () => ({
         cookie: document.cookie,
         local: localStorage.length,
         session: sessionStorage.length,
         databases: (await indexedDB.databases()).length,
-        caches: (await caches.keys()).length,
+        caches: await caches.keys(),
       }));
-      assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: 0 });
+      assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: [buildCacheName(siteFolder)] });
       const blocked = await page.evaluate(async (elsewhere) => {
         const script = document.createElement('script');
         script.textContent = 'window.inline = true;';
@@ -145,23 +147,6 @@ function pageTests(engine) {
         assert.deepEqual(list.cut, [], `${list.id}: every line fits its width`);
       }
     }, { width: 1024, height: 768 });
-  });
-
-  if (engine.touch) test(`a double tap on a slot line marks the hit, as a double-click does, in ${engine.title}`, async () => {
-    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
-      await new Player(page, engine).click('cmdSelect');
-      const line = await page.$('[id="lstBody(1)-0"]');
-      const box = await line.boundingBox();
-      const x = box.x + box.width / 2;
-      const y = box.y + box.height / 2;
-      await page.touchscreen.tap(x, y);
-      assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：エンジン', 'one tap only selects');
-      assert.equal((await controlState(page, 'lstBody(1)')).selected, 0);
-      await page.touchscreen.tap(x, y);
-      assert.equal((await controlState(page, 'lstBody(1)')).lines[0], '1-1：致命的命中');
-      assert.equal((await controlState(page, 'chkEngine(0)')).checked, true);
-      assert.equal((await controlState(page, 'chkEngine(1)')).checked, false, 'one double tap is one hit');
-    }, { width: 1024, height: 768, hasTouch: true, isMobile: true });
   });
 
   // Every engine's runner can count the page's own calls of window.close,

@@ -1,7 +1,9 @@
 // Starts the program on this page. KOVA.txt comes from the page's own
 // folder, as the program's comes from its own; a roster dropped on the page
-// starts the program afresh on that file. Nothing is sent anywhere and
-// nothing is kept: the file lives in the page's memory only.
+// starts the program afresh on that file. Nothing is sent anywhere: a
+// dropped file lives in the page's memory only. The browser keeps the
+// page's own files, KOVA.txt among them, for the next start without the
+// network (service-worker.js).
 (function () {
   'use strict';
 
@@ -26,6 +28,14 @@
       if (window.performance && performance.mark) performance.mark('rk-ready');
     }],
   };
+
+  // Once the page has all it needs, so that the worker's copies of the
+  // files take nothing from the first start.
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('service-worker.js').catch(function () {});
+    });
+  }
 
   document.addEventListener('dragover', function (event) {
     event.preventDefault();

@@ -71,20 +71,23 @@ function launchFirefox() {
 // WebDriver plays a touch action as a mouse, and nothing Debian ships gives
 // it a touch screen (no capability, MiniBrowser option or GTK setting; Xvfb
 // has no touch devices), so the touch tests are not registered there.
+// `pans`: the engine scrolls a list under a finger that its runner moves
+// (Chromium); Firefox's headless WebDriver BiDi moves the touch point and
+// scrolls nothing, so there a panel is scrolled with the wheel.
 // `devTools`: Chromium's DevTools protocol, the one way here to drop a file
 // onto a page.
 export const engineList = {
   chromium: {
     name: 'chromium', title: 'Chromium', launch: launchChromium,
-    names: 'tree', descriptions: 'tree', announcements: 'tree', touch: true, devTools: true,
+    names: 'tree', descriptions: 'tree', announcements: 'tree', touch: true, pans: true, devTools: true,
   },
   firefox: {
     name: 'firefox', title: 'Firefox', launch: launchFirefox,
-    names: 'search', descriptions: 'attribute', announcements: 'text', touch: true, devTools: false,
+    names: 'search', descriptions: 'attribute', announcements: 'text', touch: true, pans: false, devTools: false,
   },
   webkit: {
     name: 'webkit', title: 'WebKitGTK', launch: launchWebKit,
-    names: 'label', descriptions: 'attribute', announcements: 'text', touch: false, devTools: false,
+    names: 'label', descriptions: 'attribute', announcements: 'text', touch: false, pans: false, devTools: false,
   },
 };
 
@@ -135,6 +138,20 @@ export async function openPage(browser, url, options) {
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
   return page;
+}
+
+// The page's tab closed and `url` opened in a new tab of the same browser,
+// as a player closes the page and comes back to it; WebKitGTK's tab stays in
+// the page's WebDriver session, since each session is a browser of its own.
+export async function reopenPage(browser, page, url, options) {
+  if (typeof page.replaceTab === 'function') {
+    await page.replaceTab();
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    return page;
+  }
+  await page.close();
+  return openPage(browser, url, options);
 }
 
 // One browser of the engine and the site serving `roster` as its KOVA.txt,

@@ -16,6 +16,8 @@ const widgetDir = join(sourceDir, 'src/console/platform/web');
 
 export function serveComboBoxPage() {
   return serveFolder(join(sourceDir, 'tests/web/combobox'), {
+    'TouchPanel.js': readFileSync(join(widgetDir, 'TouchPanel.js')),
+    'TouchPanel.css': readFileSync(join(widgetDir, 'TouchPanel.css')),
     'ComboBox.js': readFileSync(join(widgetDir, 'ComboBox.js')),
     'ComboBox.css': readFileSync(join(widgetDir, 'ComboBox.css')),
   });

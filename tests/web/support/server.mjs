@@ -1,6 +1,11 @@
 // A static server on the loopback for one folder, as any static web host
-// would serve it. `replace` maps a file name to other bytes, or to null for
-// a file that is missing, so a test can give the page the roster it needs.
+// would serve it. `replace` maps a file name to other bytes, to null for a
+// file that is missing, to a number for a server's error of that status, or
+// to a function that gives the bytes (or a promise that never settles, for a
+// server that does not answer), so a test can give
+// the page the roster it needs; a test may change it between requests, and
+// `use` serves another folder, as a host does with a new build. `close` cuts
+// every connection, as a network that goes away does.
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -11,10 +16,14 @@ const types = {
   '.css': 'text/css; charset=utf-8',
   '.wasm': 'application/wasm',
   '.txt': 'text/plain',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export async function serveFolder(folder, replace = {}) {
   const requests = [];
+  let served = folder;
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     requests.push(path);
@@ -23,9 +32,14 @@ export async function serveFolder(folder, replace = {}) {
       let body;
       if (Object.hasOwn(replace, name)) {
         if (replace[name] === null) throw new Error('missing');
-        body = replace[name];
+        if (typeof replace[name] === 'number') {
+          response.writeHead(replace[name], { 'Content-Type': 'text/plain' });
+          response.end('failed');
+          return;
+        }
+        body = typeof replace[name] === 'function' ? await replace[name]() : replace[name];
       } else {
-        body = await readFile(join(folder, name));
+        body = await readFile(join(served, name));
       }
       response.writeHead(200, { 'Content-Type': types[extname(name)] || 'application/octet-stream' });
       response.end(body);
@@ -39,6 +53,10 @@ export async function serveFolder(folder, replace = {}) {
   return {
     url: `http://127.0.0.1:${port}/`,
     requests,
-    close: () => new Promise((resolve) => server.close(resolve)),
+    use: (other) => { served = other; },
+    close: () => new Promise((resolve) => {
+      server.close(resolve);
+      server.closeAllConnections();
+    }),
   };
 }

@@ -175,6 +175,16 @@ export class WebDriverPage {
     return bytes;
   }
 
+  // The page's tab closed and a new one opened in the same session, as a
+  // player closes the page and opens it again in the same browser: a new
+  // session would be a browser of its own, with nothing kept.
+  async replaceTab() {
+    const { handle } = await this.session.newWindow('tab');
+    await this.session.closeWindow();
+    await this.session.switchToWindow(handle);
+    if (this.viewport) await this.setViewport(this.viewport);
+  }
+
   async close() {
     if (this.tab) {
       if (!this.closed) await this.session.closeWindow();

@@ -54,6 +54,12 @@ export class WebDriverSession {
   takeScreenshot() { return this.command('GET', '/screenshot'); }
   performActions(actions) { return this.command('POST', '/actions', { actions }); }
   releaseActions() { return this.command('DELETE', '/actions'); }
+  newWindow(type = 'tab') { return this.command('POST', '/window/new', { type }); }
+  // Switch To Window, for the views of the session too.
+  async switchToWindow(handle) {
+    await send(this.server, 'POST', `/session/${this.id}/window`, { handle });
+    this.windows.current = handle;
+  }
   computedLabel(element) { return this.command('GET', `/element/${element}/computedlabel`); }
   computedRole(element) { return this.command('GET', `/element/${element}/computedrole`); }
   windowHandle() { return this.command('GET', '/window'); }

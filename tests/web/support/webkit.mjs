@@ -18,10 +18,12 @@ export function miniBrowserPath() {
   return found;
 }
 
-// An X screen of its own; Xvfb names the display it took on a pipe.
+// An X screen of its own; Xvfb names the display it took on a pipe. It
+// does not reset when its last client goes: a MiniBrowser that starts while
+// the one before is quitting would find no display to open.
 function startXvfb() {
   return new Promise((resolve, reject) => {
-    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp', '-noreset'],
       { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
     let said = '';
     xvfb.on('error', reject);

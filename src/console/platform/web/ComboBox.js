@@ -6,7 +6,9 @@
 // rows in view, so a list of 65535 entries opens as fast as one of three.
 //
 // It knows entries by index only: the caller says how many there are and
-// hands out each text when asked, never all of them at once. One global,
+// hands out each text when asked, never all of them at once. By touch its
+// popup is a panel of large rows, sized, placed and tapped as every touch
+// panel of the page is (TouchPanel.js, loaded first). One global,
 // RkComboBox; see RkComboBox.attach below.
 (function () {
   'use strict';
@@ -14,23 +16,15 @@
   var OVERSCAN = 12;     // rows drawn beyond each edge of the view: a wheel's
                          // step scrolls in rows drawn already
   var DROP_ROWS = 12;    // rows the mouse's drop-down shows at most
-  var PANEL_ROWS = 8;    // rows the touch panel shows at most
-  var TOUCH_ROW = 44;    // the shortest row a finger hits for sure, in CSS px
-  var PANEL_WIDTH = 240; // the narrowest touch panel, in CSS px
   var TYPE_PAUSE = 500;  // ms without a key that ends a type-ahead run
-  var TAP_SLOP = 10;     // px a finger may move and still tap
-  var MARGIN = 4;        // px kept between a popup and the viewport's edge
   var SHOWN_KEPT = 64;   // options a face keeps for the entries it showed
                          // while it had the keyboard (see showChosen)
   var SWEEP_PAUSE = 1000; // ms after the keyboard left a face before they go
+  var Touch = window.RkTouchPanel;
 
   var openBox = null;
   var serial = 0;
   var attached = new WeakMap();  // each face's widget
-
-  function coarsePointer() {
-    return !!(window.matchMedia && window.matchMedia('(pointer: coarse)').matches);
-  }
 
   // The width of a scroll bar that takes room inside its box (0 where
   // scroll bars overlay the content), measured once.
@@ -71,7 +65,6 @@
     this.viewHeight = 0;
     this.generation = 0;
     this.press = null;    // where the mouse pressed the face to open it
-    this.touch = null;    // a finger on the popup: where, and its scroll then
     this.pointer = null;  // where the mouse last moved over the popup
     this.faceDown = null; // the kind of pointer that last pressed the face
     this.typed = '';
@@ -121,6 +114,10 @@
     this.spacer.appendChild(this.stray);
     this.layer.appendChild(this.backdrop);
     this.layer.appendChild(this.popup);
+    // Which fingers' taps on the panel pick: none that scrolled it, nor one
+    // of the gesture that opened it.
+    this.taps = new Touch.Taps(this.popup);
+    this.stopWatching = null;
     element.setAttribute('aria-controls', this.popup.id);
 
     this.listeners = [
@@ -145,9 +142,10 @@
       [this.popup, 'click', function (event) { box.onPopupClick(event); }],
       [this.popup, 'scroll', function () { box.render(); }],
       [this.backdrop, 'pointerdown', function (event) { box.onBackdropPointerDown(event); }],
+      [this.backdrop, 'pointermove', function (event) { box.taps.move(event); }],
       // The press that opened the list ended off the options.
       [this.backdrop, 'pointerup', function () { box.press = null; }],
-      [this.backdrop, 'click', function () { box.close(); }],
+      [this.backdrop, 'click', function () { if (box.taps.taken()) box.close(); }],
       [this.backdrop, 'contextmenu', function (event) { event.preventDefault(); box.close(); }],
     ];
     for (var i = 0; i < this.listeners.length; ++i) {
@@ -385,7 +383,7 @@
       if (this.isOpen() || !this.usable()) return;
       if (openBox) openBox.close();
       openBox = this;
-      this.panel = asPanel === undefined ? coarsePointer() : !!asPanel;
+      this.panel = asPanel === undefined ? Touch.coarsePointer() : !!asPanel;
       this.popup.classList.toggle('rk-cb-panel', this.panel);
       this.current = this.chosen >= 0 ? this.chosen : 0;
       this.backdrop.hidden = false;
@@ -396,11 +394,8 @@
       var rows = Math.floor(this.viewHeight / this.rowHeight);
       this.popup.scrollTop = Math.max(0, (this.current - Math.floor((rows - 1) / 2)) * this.rowHeight);
       this.render();
-      window.addEventListener('resize', this.onViewport);
-      if (window.visualViewport) {
-        window.visualViewport.addEventListener('resize', this.onViewport);
-        window.visualViewport.addEventListener('scroll', this.onViewport);
-      }
+      this.taps.shown();
+      this.stopWatching = Touch.watchViewport(this.onViewport);
     },
 
     close: function () {
@@ -409,15 +404,11 @@
       this.popup.hidden = true;
       this.backdrop.hidden = true;
       this.press = null;
-      this.touch = null;
       this.pointer = null;
       this.face.setAttribute('aria-expanded', 'false');
       this.face.removeAttribute('aria-activedescendant');
-      window.removeEventListener('resize', this.onViewport);
-      if (window.visualViewport) {
-        window.visualViewport.removeEventListener('resize', this.onViewport);
-        window.visualViewport.removeEventListener('scroll', this.onViewport);
-      }
+      if (this.stopWatching) this.stopWatching();
+      this.stopWatching = null;
     },
 
     // Sizes the popup from the face as it stands on the screen, and puts it
@@ -427,20 +418,15 @@
       var face = this.face;
       var rect = face.getBoundingClientRect();
       var style = getComputedStyle(face);
-      var scale = face.offsetWidth ? rect.width / face.offsetWidth : 1;
-      var fontSize = (parseFloat(style.fontSize) || 12) * scale;
-      var viewport = window.visualViewport;
-      var left = viewport ? viewport.offsetLeft : 0;
-      var top = viewport ? viewport.offsetTop : 0;
-      var width = viewport ? viewport.width : window.innerWidth;
-      var height = viewport ? viewport.height : window.innerHeight;
+      var fontSize = Touch.shownFontSize(face);
       var popup = this.popup;
       var rowHeight, wanted, popupWidth;
       if (this.panel) {
-        fontSize = Math.max(fontSize, 17);
-        rowHeight = Math.max(TOUCH_ROW, Math.round(fontSize * 2));
-        wanted = PANEL_ROWS;
-        popupWidth = Math.min(Math.max(rect.width, PANEL_WIDTH), width - 2 * MARGIN);
+        var sizes = Touch.metrics(fontSize);
+        fontSize = sizes.fontSize;
+        rowHeight = sizes.rowHeight;
+        wanted = Touch.PANEL_ROWS;
+        popupWidth = Touch.panelWidth(rect.width);
       } else {
         rowHeight = Math.max(1, Math.round(fontSize * 4 / 3));
         wanted = DROP_ROWS;
@@ -454,24 +440,15 @@
       this.spacer.style.height = this.count * rowHeight + 'px';
 
       var border = 1;
-      var rows = Math.min(this.count, wanted);
-      var fitBelow = Math.floor((top + height - MARGIN - rect.bottom - 2 * border) / rowHeight);
-      var fitAbove = Math.floor((rect.top - top - MARGIN - 2 * border) / rowHeight);
-      var below = fitBelow >= rows || fitBelow >= fitAbove;
-      rows = clamp(Math.min(rows, below ? fitBelow : fitAbove), 1, rows);
-      var popupHeight = rows * rowHeight + 2 * border;
-      var y = below ? rect.bottom : rect.top - popupHeight;
-      y = clamp(y, top + MARGIN, top + height - MARGIN - popupHeight);
-      popup.style.top = y + 'px';
-      popup.style.height = popupHeight + 'px';
-      this.viewHeight = rows * rowHeight;
+      var spot = Touch.placeNear(rect, rowHeight, Math.min(this.count, wanted), 2 * border, false);
+      popup.style.top = spot.top + 'px';
+      popup.style.height = spot.height + 'px';
+      this.viewHeight = spot.rows * rowHeight;
       // A scroll bar that takes room inside would make the rows narrower
       // than the face; the drop-down grows by it instead.
-      if (!this.panel && this.count > rows) popupWidth += scrollBarWidth(this.layer);
+      if (!this.panel && this.count > spot.rows) popupWidth += scrollBarWidth(this.layer);
       popup.style.width = popupWidth + 'px';
-      var x = rect.left;
-      if (x + popupWidth > left + width - MARGIN) x = left + width - MARGIN - popupWidth;
-      popup.style.left = Math.max(x, left + MARGIN) + 'px';
+      popup.style.left = Touch.leftNear(rect, popupWidth) + 'px';
     },
 
     makeRow: function () {
@@ -576,7 +553,7 @@
       // A finger's tap comes with its press; a click with no press behind
       // it is the element's click() or an assistive technology's, and opens
       // the kind of popup the screen's pointer asks for.
-      var tapped = event.detail !== 0 && (down === 'touch' || down === 'pen');
+      var tapped = event.detail !== 0 && Touch.byFinger(down);
       if (event.detail !== 0 && !tapped) return;
       this.focus();
       if (this.isOpen()) this.close();
@@ -588,8 +565,7 @@
     onPopupPointerDown: function (event) {
       var row = this.rowOf(event.target);
       if (row >= 0) event.preventDefault();
-      this.touch = event.pointerType === 'mouse' ? null
-        : { x: event.clientX, y: event.clientY, scrollTop: this.popup.scrollTop, moved: false };
+      this.taps.down(event);
     },
 
     // The mouse over an option makes it the current one, as on a desktop
@@ -608,10 +584,7 @@
         }
         return;
       }
-      var touch = this.touch;
-      if (touch && Math.abs(event.clientX - touch.x) + Math.abs(event.clientY - touch.y) > TAP_SLOP) {
-        touch.moved = true;
-      }
+      this.taps.move(event);
     },
 
     // Pressed on the face and let go on an option: that option, as a
@@ -625,11 +598,10 @@
       if (row >= 0) this.pick(row);
     },
 
-    // A finger that scrolled the panel has picked nothing.
+    // A finger that scrolled the panel has picked nothing, nor has the rest
+    // of the gesture that opened it.
     onPopupClick: function (event) {
-      var touch = this.touch;
-      this.touch = null;
-      if (touch && (touch.moved || Math.abs(this.popup.scrollTop - touch.scrollTop) > 1)) return;
+      if (!this.taps.taken()) return;
       var row = this.rowOf(event.target);
       if (row >= 0) this.pick(row);
     },
@@ -637,7 +609,10 @@
     // A press outside closes the list and does nothing else; a finger
     // closes it on the tap, so that it may still pan and zoom the page.
     onBackdropPointerDown: function (event) {
-      if (event.pointerType !== 'mouse') return;
+      if (event.pointerType !== 'mouse') {
+        this.taps.down(event);
+        return;
+      }
       event.preventDefault();
       this.close();
     },

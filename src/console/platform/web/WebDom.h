@@ -25,6 +25,9 @@ void rk_dom_name(const char* group, int groupLength, const char* name, int nameL
 // The page's colour `name` (the style sheet's custom property "--rk-" name)
 // is the CSS colour `css`.
 void rk_dom_system_colour(const char* name, int nameLength, const char* css, int cssLength);
+// The page's own text `name` is `text`: "close", the caption of the button
+// that closes a touch panel.
+void rk_dom_page_text(const char* name, int nameLength, const char* text, int textLength);
 
 Handle rk_dom_window(const char* name, int nameLength, const char* caption, int captionLength,
                      int width, int height);

@@ -105,12 +105,14 @@ var RkDomLibrary = {
       RK.dropDowns = {};
     },
 
-    // The list box: lines as options of an ARIA listbox. A double-click, a
-    // double tap, or Return on the current line, activates it. The page
-    // keeps no lines: the program keeps them, says when they changed, and
-    // hands out the texts of the rows drawn. A list that shows all its lines
-    // has one element a line; a longer one draws only the rows in view and
-    // a few beyond, on fixed-height rows in a spacer as high as all of them.
+    // The list box: lines as options of an ARIA listbox. A double-click, or
+    // Return on the current line, activates it. A finger's tap opens the
+    // list's lines in a touch panel, where a tap selects a line and a double
+    // tap activates it (openListPanel). The page keeps no lines: the program
+    // keeps them, says when they changed, and hands out the texts of the
+    // rows drawn. A list that shows all its lines has one element a line; a
+    // longer one draws only the rows in view and a few beyond, on
+    // fixed-height rows in a spacer as high as all of them.
     lists: {},
     pendingLists: [],
     renderQueued: false,
@@ -126,8 +128,7 @@ var RkDomLibrary = {
         long: false, lines: [], spacer: null, block: null, stray: null,
       };
       RK.lists[handle] = list;
-      var lastTap = null;
-      var lastTouchActivation = -1e9;
+      var presses = new window.RkTouchPanel.Presses(element);
       var lineOf = function (target) {
         while (target && target !== element) {
           if (typeof target.rkIndex === 'number') return target.rkIndex;
@@ -135,30 +136,20 @@ var RkDomLibrary = {
         }
         return -1;
       };
+      // The mouse's events that follow a finger's tap act on nothing: the
+      // finger acts in the panel its tap opens.
       element.addEventListener('mousedown', function (event) {
+        if (presses.byFinger()) return;
         var line = lineOf(event.target);
         if (line >= 0) RK.dispatch(handle, RK.event.select, line);
       });
       element.addEventListener('dblclick', function (event) {
-        // A double tap has already been taken as one.
-        if (event.timeStamp - lastTouchActivation < 800) return;
+        if (presses.byFinger()) return;
         var line = lineOf(event.target);
         if (line >= 0) RK.dispatch(handle, RK.event.activate, line);
       });
-      element.addEventListener('pointerup', function (event) {
-        if (event.pointerType !== 'touch') return;
-        var line = lineOf(event.target);
-        if (line < 0) { lastTap = null; return; }
-        var tap = { line: line, time: event.timeStamp, x: event.clientX, y: event.clientY };
-        if (lastTap && lastTap.line === line && tap.time - lastTap.time < 500 &&
-            Math.abs(tap.x - lastTap.x) < 24 && Math.abs(tap.y - lastTap.y) < 24) {
-          lastTap = null;
-          lastTouchActivation = event.timeStamp;
-          RK.dispatch(handle, RK.event.activate, line);
-          return;
-        }
-        lastTap = tap;
-        RK.dispatch(handle, RK.event.select, line);
+      element.addEventListener('click', function (event) {
+        if (presses.tapped(event)) RK.openListPanel(list, lineOf(event.target));
       });
       // On taking the focus the list has a current line, the selected one or
       // else its first, so that a screen reader can say where the player is.
@@ -402,9 +393,61 @@ var RkDomLibrary = {
       RK.queueRender(list);
     },
 
+    // A push button: a click, a key or an assistive technology presses it;
+    // a finger's tap opens a panel with the one large button that does.
     makeButton: function (handle, element) {
-      element.addEventListener('click', function () { RK.dispatch(handle, RK.event.click, 0); });
+      var presses = new window.RkTouchPanel.Presses(element);
+      element.addEventListener('click', function (event) {
+        if (presses.tapped(event)) RK.openButtonPanel(handle, element);
+        else RK.dispatch(handle, RK.event.click, 0);
+      });
     },
+
+    // The name a screen reader gives the element: its label's text, or its own.
+    nameOf: function (element) {
+      var by = element.getAttribute('aria-labelledby');
+      var label = by ? document.getElementById(by) : null;
+      if (label) return label.textContent;
+      return element.getAttribute('aria-label') || '';
+    },
+
+    // A finger's tap on a list box: its lines in a panel of large rows,
+    // titled with the list's name, the line tapped in the middle of its view.
+    // Nothing changes until a tap in the panel.
+    openListPanel: function (list, tappedLine) {
+      var element = list.element;
+      if (element.getAttribute('aria-disabled') === 'true' || element.closest('[hidden]')) return;
+      RK.syncList(list);
+      if (!list.count) return;
+      var handle = list.handle;
+      window.RkTouchPanel.open({
+        control: element,
+        title: RK.nameOf(element),
+        closeCaption: RK.texts.close,
+        list: {
+          count: function () { RK.syncList(list); return list.count; },
+          texts: function (first, count) { return RK.listTexts(list, first, count); },
+          selected: function () { return list.selected; },
+          start: tappedLine >= 0 ? tappedLine : Math.max(list.selected, 0),
+          onSelect: function (line) { RK.dispatch(handle, RK.event.select, line); },
+          onActivate: function (line) { RK.dispatch(handle, RK.event.activate, line); },
+        },
+      });
+    },
+
+    openButtonPanel: function (handle, element) {
+      window.RkTouchPanel.open({
+        control: element,
+        closeCaption: RK.texts.close,
+        action: {
+          caption: element.textContent,
+          onPress: function () { RK.dispatch(handle, RK.event.click, 0); },
+        },
+      });
+    },
+
+    // The page's own texts, from the program at start (rk_dom_page_text).
+    texts: {},
 
     fontClass: function (font) {
       switch (font) {
@@ -527,6 +570,7 @@ var RkDomLibrary = {
 
   rk_dom_window_unload: function (handle, endedPtr, endedLength) {
     RK.dropAllDropDowns();
+    window.RkTouchPanel.close();
     var element = RK.elements[handle];
     if (element && element.parentNode) element.parentNode.removeChild(element);
     RK.windowElement = null;
@@ -808,8 +852,13 @@ var RkDomLibrary = {
     RK.showNextMessage();
   },
 
+  rk_dom_page_text: function (namePtr, nameLength, textPtr, textLength) {
+    RK.texts[RK.text(namePtr, nameLength)] = RK.text(textPtr, textLength);
+  },
+
   rk_dom_reset: function () {
     RK.dropAllDropDowns();
+    window.RkTouchPanel.close();
     for (var i = 0; i < RK.elements.length; ++i) {
       var element = RK.elements[i];
       if (element && element.parentNode && !element.parentNode.closest('.rk-window')) {

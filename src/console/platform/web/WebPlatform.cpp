@@ -32,12 +32,23 @@ constexpr std::array kFontNames = {
     DomName{"Bold11_25pt", static_cast<int>(FontStyle::Bold11_25pt)},
 };
 
+// The texts the page shows of its own, beside the window's: a finger's tap
+// on a list or a button opens a panel of it, closed by this button.
+struct PageText {
+  const char* name;
+  const char32_t* text;
+};
+constexpr std::array kPageTexts = {
+    PageText{"close", U"閉じる"},
+};
+
 void Name(std::string_view group, std::string_view name, int value) {
   rk_dom_name(group.data(), static_cast<int>(group.size()), name.data(), static_cast<int>(name.size()), value);
 }
 
 // The page's script knows no number of its own: the control kinds, the
-// events and the fonts are the program's, by name; so is every colour.
+// events and the fonts are the program's, by name; so is every colour and
+// every text.
 void NameConstants() {
   for (const ControlKindRow& kind : ControlKinds()) Name("kind", kind.name, static_cast<int>(kind.kind));
   for (const DomName& event : kEventNames) Name("event", event.name, event.value);
@@ -46,6 +57,11 @@ void NameConstants() {
     const std::string_view name = colour.name;
     const std::string css = CssColour(colour.rgb);
     rk_dom_system_colour(name.data(), static_cast<int>(name.size()), css.data(), static_cast<int>(css.size()));
+  }
+  for (const PageText& page : kPageTexts) {
+    const std::string_view name = page.name;
+    const std::string text = ToUtf8(page.text);
+    rk_dom_page_text(name.data(), static_cast<int>(name.size()), text.data(), static_cast<int>(text.size()));
   }
 }
 
