@@ -117,6 +117,7 @@ class Program:
 
     runners = ["orca"]
     tools = ()
+    focus_window = True
 
     def __init__(self, path):
         self.path = path
@@ -168,6 +169,150 @@ class Program:
 
     def stop(self):
         pass
+
+
+class Site(http.server.SimpleHTTPRequestHandler):
+    """The built page as a static host serves it, on the loopback, with the
+    game's roster as its KOVA.txt."""
+
+    extensions_map = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
+                      ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".txt": "text/plain",
+                      ".png": "image/png", ".svg": "image/svg+xml",
+                      ".webmanifest": "application/manifest+json", "": "application/octet-stream"}
+
+    def do_GET(self):
+        if self.path.split("?")[0] != "/KOVA.txt":
+            return super().do_GET()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(ROSTER)))
+        self.end_headers()
+        self.wfile.write(ROSTER)
+
+    def log_message(self, *args):
+        pass
+
+
+# A fresh profile that asks nothing at its first start and reaches nothing
+# but the loopback: every other address goes to a proxy that is not there.
+FIREFOX_PREFS = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.aboutwelcome.enabled": False,
+    "browser.startup.page": 0,
+    "browser.newtab.preload": False,
+    "browser.newtabpage.enabled": False,
+    "datareporting.policy.firstRunURL": "",
+    "startup.homepage_welcome_url": "",
+    "startup.homepage_welcome_url.additional": "",
+    "browser.sessionstore.resume_from_crash": False,
+    "browser.tabs.warnOnClose": False,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.update.disabledForTesting": True,
+    "app.normandy.enabled": False,
+    "extensions.update.enabled": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "browser.safebrowsing.malware.enabled": False,
+    "browser.safebrowsing.phishing.enabled": False,
+    "network.proxy.type": 1,
+    "network.proxy.http": "127.0.0.1",
+    "network.proxy.http_port": 9,
+    "network.proxy.ssl": "127.0.0.1",
+    "network.proxy.ssl_port": 9,
+    "network.proxy.allow_hijacking_localhost": False,
+    "accessibility.force_disabled": 0,
+}
+
+BROWSERS = {
+    "firefox": lambda profile, url: (
+        ["firefox-esr", "--no-remote", "--new-instance", "--profile", profile, "--kiosk", url]),
+    "chromium": lambda profile, url: (
+        ["chromium", "--user-data-dir=" + profile, "--no-first-run", "--no-default-browser-check",
+         "--no-sandbox", "--disable-gpu", "--force-renderer-accessibility", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync", "--proxy-server=127.0.0.1:9",
+         "--proxy-bypass-list=<-loopback>", "--kiosk", url]),
+}
+
+
+LINE_PLACE = re.compile(r"^(.*) (\d+ 行中 \d+ 行目)$")
+
+
+class Page:
+    """The web page in a browser with a fresh profile, served on the
+    loopback. 終了 ends the program but leaves the page, and the browser,
+    where they are."""
+
+    # What the page cannot do and what Orca cannot do, it cannot do either.
+    runners = ["orca", "page"]
+    # The browser has the keyboard from its start, with the page in it:
+    # focusing its window again would have Orca announce the window anew
+    # over the first key.
+    focus_window = False
+
+    def __init__(self, browser, site):
+        self.browser = browser
+        self.site = site
+        self.title = f"the page {site} in {browser}"
+        self.tools = (BROWSERS[browser]("", "")[0],)
+        self.server = None
+        self.process = None
+
+    # Orca's keys where Orca needs them, the page's where the page does.
+    def keys(self, row):
+        return row["orca keys"] or row["page keys"] or row["keys"]
+
+    def window_piece(self, title):
+        return title
+
+    def reached_pieces(self, kind, name, value):
+        if kind == "cbo":
+            return [name + " combo box", value]
+        if kind == "cmd":
+            return [name + " push button"]
+        if kind == "txt":
+            return [name, "entry", value]
+        # A line's place is its description, which Orca says after the
+        # line's state ("not selected" where the keyboard's line is not the
+        # selected one).
+        if kind == "lst":
+            line, place = LINE_PLACE.match(value).groups()
+            return [name, line, place]
+        return [name, value]
+
+    def start(self, session, log, work):
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Site, directory=self.site))
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        profile = os.path.join(work, "profile")
+        os.makedirs(profile, exist_ok=True)
+        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as f:
+            for name, value in FIREFOX_PREFS.items():
+                f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        self.process = session.start(BROWSERS[self.browser](profile, url),
+                                     extra_env={"GNOME_ACCESSIBILITY": "1", "MOZ_CRASHREPORTER_DISABLE": "1"})
+        found = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^" + re.escape(TITLE))
+        window = found.stdout.split()[0] if found.stdout.split() else None
+        if not window:
+            raise RuntimeError("the page did not open")
+        # The page is ready once Orca has heard its load end and met its
+        # first control; then Orca reads it from the top, and is done.
+        if not log.wait_for(r"Finished loading " + re.escape(TITLE), STEP_TIMEOUT * 2):
+            raise RuntimeError("Orca did not hear the page load")
+        if not log.wait_for(r"\[combo box \| メック型式\]", STEP_TIMEOUT):
+            raise RuntimeError("Orca did not find the page's first control")
+        log.wait_quiet()
+        return window
+
+    def finish(self, log, since):
+        return self.process.poll() is not None, None
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
 
 
 # Once it has the keyboard, the window must be found as the active one all
@@ -252,6 +397,10 @@ class OrcaLog:
 
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\[?\{")
+# An utterance that holds a line break (a page's block ends with one in
+# flat review) goes on over the log's next lines, up to its end.
+SPOKEN_BEGINS = re.compile(r" - SPEECH OUTPUT: '(.*)$")
+SPOKEN_ENDS = re.compile(r"^(.*?)' ?\[?\{")
 
 # On a page Orca says what a live region says alone, between these lines of
 # its log; the runner hears it as the desktop's notification.
@@ -260,15 +409,26 @@ LIVE_REGION = re.compile(r"^(vvvvv|\^\^\^\^\^) PRESENT LIVE REGION MESSAGE ")
 
 def spoken(lines, first=0):
     """What Orca spoke in these log lines, each with its line's number."""
-    heard, live = [], False
+    heard, live, pending = [], False, None
     for i, line in enumerate(lines):
+        if pending is not None:
+            ends = SPOKEN_ENDS.match(line.strip())
+            pending = (pending[0], pending[1] + " " + (ends.group(1) if ends else line.strip()))
+            if ends:
+                heard.append((pending[0], pending[1].strip()))
+                pending = None
+            continue
         mark = LIVE_REGION.match(line)
         if mark:
             live = mark.group(1) == "vvvvv"
             continue
-        found = SPOKEN.search(line)
+        found = SPOKEN.search(line) or SPOKEN_BEGINS.search(line)
         if found:
-            heard.append((first + i, ("notification " if live else "") + found.group(1).strip()))
+            utterance = (first + i, ("notification " if live else "") + found.group(1).strip())
+            if found.re is SPOKEN:
+                heard.append(utterance)
+            else:
+                pending = utterance
     return heard
 
 
@@ -311,16 +471,16 @@ def heard_any(utterances, never):
     return [piece for piece in never if piece in text]
 
 
-def play_step(session, log, window, step, start=None):
+def play_step(session, log, window, step, start=None, focus=False):
     """Plays one step: its keys, each once Orca is done with the one before.
     Returns the keys pressed, all Orca spoke meanwhile, what of the step's
     required texts its last key's own speech lacks, and the log line where
-    the first of them was heard. The first step gives the window the
-    keyboard before its keys, and what it must hear is searched from the
-    log line `start` on, where the target began."""
+    the first of them was heard. In the first step what must be heard is
+    searched from the log line `start` on, where the target began, and with
+    `focus` the window is given the keyboard before the step's keys."""
     keys, heard, last = [], [], None
     # No window manager: at the start the window gets the keyboard itself.
-    presses = ([None] if start is not None else []) + step.presses
+    presses = ([None] if focus else []) + step.presses
     for i, key in enumerate(presses):
         if last is not None:
             heard += spoken(log.since(last), last)
@@ -380,7 +540,8 @@ def play(target, work):
         for number, step in enumerate(read_steps(target)):
             first = log.count()
             keys, heard, missing, begins = play_step(session, log, window, step,
-                                                     started_at if number == 0 else None)
+                                                     started_at if number == 0 else None,
+                                                     number == 0 and target.focus_window)
             if begins is not None:
                 settle(begins)
             entry = (step.title, keys, [utterance for _, utterance in heard], missing)
