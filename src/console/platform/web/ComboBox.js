@@ -348,17 +348,19 @@
       }, SWEEP_PAUSE);
     },
 
-    // A pick by the player: the caller hears of it and may set another
-    // choice, which then stands; then the face shows it, with the
-    // description the caller gave. The option that shows the pick is
-    // selected before the face's description changes, so that a screen
-    // reader that went to the option hears the entry and its description
-    // once, in that order.
+    // A pick by the player: the face shows it at once, then the caller
+    // hears of it and may set another choice, which then stands; then the
+    // face shows that, with the description the caller gave. The option
+    // that shows the pick is selected before the face's description
+    // changes, so that a screen reader that went to the option hears the
+    // entry and its description once, in that order: all of it within the
+    // one task, of which a screen reader is told only the end.
     pick: function (index) {
       this.close();
       if (index < 0 || index >= this.count) return;
       this.chosen = index;
       this.focus();
+      this.showChosen();
       this.picking = true;
       try {
         this.onPick(index);
