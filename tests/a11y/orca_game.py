@@ -231,8 +231,9 @@ BROWSERS = {
     "chromium": lambda profile, url: (
         ["chromium", "--user-data-dir=" + profile, "--no-first-run", "--no-default-browser-check",
          "--no-sandbox", "--disable-gpu", "--force-renderer-accessibility", "--disable-background-networking",
-         "--disable-component-update", "--disable-sync", "--proxy-server=127.0.0.1:9",
-         "--proxy-bypass-list=<-loopback>", "--kiosk", url]),
+         "--disable-component-update", "--disable-sync", "--disable-features=Translate",
+         "--proxy-server=127.0.0.1:9",
+         "--kiosk", url]),
 }
 
 
