@@ -289,9 +289,10 @@ class Page:
         url = f"http://127.0.0.1:{self.server.server_address[1]}/"
         profile = os.path.join(work, "profile")
         os.makedirs(profile, exist_ok=True)
-        with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as f:
-            for name, value in FIREFOX_PREFS.items():
-                f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        if self.browser == "firefox":
+            with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as f:
+                for name, value in FIREFOX_PREFS.items():
+                    f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
         self.process = session.start(BROWSERS[self.browser](profile, url),
                                      extra_env={"GNOME_ACCESSIBILITY": "1", "MOZ_CRASHREPORTER_DISABLE": "1"})
         found = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^" + re.escape(TITLE))
