@@ -67,9 +67,10 @@ web-test: web
 	cd tests/web && RK_ENGINES=$(RK_ENGINES) RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
 
 # make web-bench: the page in headless Chromium, timed as a player meets it:
-# page ready, "選択" on every roster mech, the largest sheet, and weapons
-# lists of 10,000 to 833,333 lines; each goal's verdict follows the figures,
-# and the command fails when one is missed.
+# page ready, "選択" on every roster mech, the largest sheet, weapons lists
+# of 10,000 to 833,333 lines, and a sheet of 200 actions brought back by a
+# reload; each goal's verdict follows the figures, and the command fails
+# when one is missed.
 WEB_BENCH_ROUNDS ?= 5
 
 web-bench: web

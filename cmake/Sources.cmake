@@ -71,6 +71,13 @@ set(RK_WEB_WIDGET_FILES
   src/console/platform/web/ComboBox.js
   src/console/platform/web/ComboBox.css)
 
+# The page's shell beside its main: the sheet kept for the tab's life, and
+# the page's side of that (PageSession.js, linked as a library). The record's
+# own text is plain C++ and is tested in both builds.
+set(RK_WEB_SHELL_RECORD src/app/web/KeptSheet.cpp)
+set(RK_WEB_SHELL_SOURCES ${RK_WEB_SHELL_RECORD} src/app/web/TabKeeper.cpp)
+set(RK_WEB_SHELL_SESSION src/app/web/PageSession.js)
+
 # The roster checker's own parts, beside its main.
 set(RK_KOVA_CHECK_SOURCES
   src/app/kova-check/CommandLine.cpp
@@ -109,7 +116,9 @@ set(RK_CORE_TEST_SOURCES
   tests/console/form/FuzzCorpusTest.cpp
   tests/console/form/GameTest.cpp
   tests/console/form/LayoutTest.cpp
-  tests/console/form/SelectorPairingTest.cpp)
+  tests/console/form/SelectorPairingTest.cpp
+  ${RK_WEB_SHELL_RECORD}
+  tests/app/web/KeptSheetTest.cpp)
 set(RK_KOVA_CHECK_TEST_SOURCES
   tests/app/kova-check/CommandLineTest.cpp
   tests/app/kova-check/KovaCheckRunTest.cpp

@@ -34,10 +34,13 @@ set(RK_WEB_LINK_OPTIONS
   -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
 
 set(RK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
-add_executable(rivetkeeper src/app/web/main.cpp)
+list(TRANSFORM RK_WEB_SHELL_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE RK_SHELL_SOURCES)
+set(RK_PAGE_SESSION_FILE ${CMAKE_SOURCE_DIR}/${RK_WEB_SHELL_SESSION})
+add_executable(rivetkeeper src/app/web/main.cpp ${RK_SHELL_SOURCES})
 target_link_libraries(rivetkeeper PRIVATE rk_web)
-target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS}
+target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS} "SHELL:--js-library ${RK_PAGE_SESSION_FILE}"
   -sEXPORTED_FUNCTIONS=_main,_rk_dispatch,_rk_dispatch_done,_rk_entry_text,_rk_list_sync,_rk_list_lines,_rk_restart)
+set_property(TARGET rivetkeeper APPEND PROPERTY LINK_DEPENDS ${RK_PAGE_SESSION_FILE})
 set_target_properties(rivetkeeper PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_SITE_DIR})
 
 list(TRANSFORM RK_WEB_WIDGET_FILES PREPEND ${CMAKE_SOURCE_DIR}/ OUTPUT_VARIABLE RK_WIDGET_FILES)

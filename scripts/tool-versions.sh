@@ -46,5 +46,6 @@ tool "node" node
 tool "Chromium" chromium
 tool "Firefox ESR" firefox-esr optional
 tool "WebKitWebDriver" WebKitWebDriver optional
+tool "rsvg-convert" rsvg-convert
 tool "Orca" orca
 tool "lintian" lintian

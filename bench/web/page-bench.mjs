@@ -1,5 +1,6 @@
 // The web page's benchmark in headless Chromium: page ready, "選択" on
-// every roster mech, the largest sheet, and weapons lists of many lines.
+// every roster mech, the largest sheet, weapons lists of many lines, and a
+// sheet of 200 actions brought back by a reload.
 // Prints each figure, then each goal's verdict; exits 1 when a goal is
 // missed. Not a test: the figures depend on the machine.
 //
@@ -7,7 +8,8 @@
 //   node bench/web/page-bench.mjs [rounds [parts]]
 //                                               (after make web; RK_WEB_BUILD
 //                                                names another web build;
-//                                                parts: roster,largest,long-lists)
+//                                                parts: roster,largest,long-lists,
+//                                                replay)
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
 import { launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
@@ -20,15 +22,17 @@ import { measureRosterSelect } from './roster-select.mjs';
 import { measureBuild, measureOpen, measureTabWalk } from './largest-sheet.mjs';
 import { listedEntries } from './page-timing.mjs';
 import { kFiveMegabyteItems, longListRoster, measureLongList } from './long-list.mjs';
+import { busiestMech, kActions, measureReplay } from './replay.mjs';
 
 const rounds = Number(process.argv[2] || 5);
-const parts = new Set((process.argv[3] || 'roster,largest,long-lists').split(','));
+const parts = new Set((process.argv[3] || 'roster,largest,long-lists,replay').split(','));
 const kReadyGoal = 300;
 const kFrameGoal = 16;
 const kFreezeGoal = 2000;
 // Twice the desktop program's "選択" on the same 5 MB line on this machine
 // (make bench: Qt/Select+paint/weapons/833333, 478 to 507 ms).
 const kLongListGoal = 1000;
+const kReplayGoal = 100;
 const longListSizes = [10000, 40000, 160000, kFiveMegabyteItems];
 
 const verdicts = new Verdicts();
@@ -146,6 +150,32 @@ async function benchLongLists(browser) {
   }
 }
 
+// A reload after a game of 200 actions, on the roster's busiest mech and
+// on the largest sheet; the goal is the roster's.
+async function benchReplay(browser) {
+  console.log(`A sheet of ${kActions} actions brought back by a reload, ${rounds} reloads each:`);
+  const games = [
+    { what: `roster mech ${busiestMech()}`, roster: null, mech: busiestMech(), goal: true },
+    { what: 'largest sheet', roster: largestRoster(), mech: 0, goal: false },
+  ];
+  for (const game of games) {
+    const server = await serveFolder(site, game.roster ? { 'KOVA.txt': game.roster } : {});
+    try {
+      const { restored, fresh, keptBytes } = await measureReplay(browser, server.url, game.mech, rounds);
+      const painted = restored.map((s) => s.painted);
+      console.log(`  ${game.what}: replay median ${ms(median(restored.map((s) => s.replay)))}, worst ` +
+                  `${ms(worst(restored.map((s) => s.replay)))}; replay to painted median ${ms(median(painted))}, ` +
+                  `worst ${ms(worst(painted))}; ${keptBytes} characters kept`);
+      console.log(`    page ready median ${ms(median(restored.map((s) => s.ready)))} with the sheet, ` +
+                  `${ms(median(fresh.map((s) => s.ready)))} without; ready to painted ` +
+                  `${ms(median(restored.map((s) => s.readyToPainted)))} with, ${ms(median(fresh.map((s) => s.readyToPainted)))} without`);
+      if (game.goal) verdicts.judge(`${kActions} actions brought back, replay to painted, median`, median(painted), kReplayGoal);
+    } finally {
+      await server.close();
+    }
+  }
+}
+
 // Other work on the machine shows in every figure; the load says how much.
 const loadAverage = () => loadavg().map((value) => value.toFixed(1)).join(' ');
 console.log(`Headless Chromium on ${cpus().length} logical CPUs, load average ${loadAverage()}; ${rounds} rounds`);
@@ -154,6 +184,7 @@ try {
   if (parts.has('roster')) await benchRoster(browser);
   if (parts.has('largest')) await benchLargest(browser);
   if (parts.has('long-lists')) await benchLongLists(browser);
+  if (parts.has('replay')) await benchReplay(browser);
 } finally {
   await browser.close();
 }

@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { inEachEngine, siteWithRoster } from './support/browser.mjs';
 import { Player } from './support/player.mjs';
-import { threeMechs } from './support/roster.mjs';
-import { colours, controlState, shownColour } from './support/sheet.mjs';
+import { qx4rHits, threeMechs } from './support/roster.mjs';
+import { checkedBoxes, colours, controlState, shownColour } from './support/sheet.mjs';
 
 const allNormal = 'エンジン正常\nジャイロ正常\nセンサー正常';
 const numberFields = ['txtWeight', 'txtMP(0)', 'txtMP(1)', 'txtMP(2)', 'txtHeat'];
@@ -21,13 +21,6 @@ async function texts(page, ids) {
 async function slotLines(page) {
   const out = [];
   for (let i = 0; i < 8; ++i) out.push((await controlState(page, `lstBody(${i})`)).lines);
-  return out;
-}
-
-async function checkedBoxes(page) {
-  const ids = ['chkEngine(0)', 'chkEngine(1)', 'chkEngine(2)', 'chkJyro(0)', 'chkJyro(1)', 'chkCenser(0)', 'chkCenser(1)'];
-  const out = [];
-  for (const id of ids) out.push((await controlState(page, id)).checked ? 1 : 0);
   return out;
 }
 
@@ -90,12 +83,7 @@ inEachEngine((engine) => {
     assert.deepEqual(await shownColour(page, 'cboWeapon(0)'), colours.red);
 
     // Critical hits by double-click: engine, gyro, sensors.
-    const hits = [
-      { list: 1, line: 0, after: '1-1：致命的命中', boxes: [1, 0, 0, 0, 0, 0, 0], status: '熱＋5点\nジャイロ正常\nセンサー正常' },
-      { list: 1, line: 3, after: '1-4：致命的命中', boxes: [1, 0, 0, 1, 0, 0, 0], status: '熱＋5点\n操縦ロール＋3\nセンサー正常' },
-      { list: 0, line: 1, after: '2：致命的命中', boxes: [1, 0, 0, 1, 0, 1, 0], status: '熱＋5点\n操縦ロール＋3\n射撃修正＋2' },
-    ];
-    for (const hit of hits) {
+    for (const hit of qx4rHits) {
       await player.doubleClick(`lstBody(${hit.list})`, hit.line);
       const list = await controlState(page, `lstBody(${hit.list})`);
       assert.equal(list.lines[hit.line], hit.after);
@@ -112,7 +100,7 @@ inEachEngine((engine) => {
 
     // The boxes only show hits.
     await player.click('chkEngine(1)');
-    assert.deepEqual(await checkedBoxes(page), hits.at(-1).boxes);
+    assert.deepEqual(await checkedBoxes(page), qx4rHits.at(-1).boxes);
 
     // "再選択": unlocked and blank.
     await player.click('cmdSelect');

@@ -1,9 +1,10 @@
 // The page as a player meets it in each engine: the data file from the
 // page's folder, its messages, hostile names, what the page asks of the
-// network and keeps, the layout on a tablet's screen, and the end; and in
-// Chromium alone, a roster dropped onto the page, which only the DevTools
-// protocol can drag there. The page by touch is touch.test.mjs.
+// network and keeps (the sheet in the tab's own storage), the layout on a
+// tablet's screen, and the end; and in Chromium alone, a roster dropped
+// onto the page, which only the DevTools protocol can drag there. The page by touch is touch.test.mjs.
 import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
 import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -93,8 +94,11 @@ function pageTests(engine) {
   });
 
   // The browser keeps the page's files for the next start without the
-  // network, in the build's cache alone (offline.test.mjs reads what it holds).
-  test(`the page asks only its own files, keeps nothing but them in the build's cache, and runs no inline or foreign script, in ${engine.title}`, async () => {
+  // network, in the build's cache alone (offline.test.mjs reads what it
+  // holds); the tab's own storage keeps the sheet, as the player's actions
+  // on the file of that digest, until the program ends (reload.test.mjs
+  // plays it again).
+  test(`the page asks only its own files, keeps nothing but them in the build's cache and the sheet in the tab's own storage until "終了", and runs no inline or foreign script, in ${engine.title}`, async () => {
     await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
@@ -102,14 +106,18 @@ function pageTests(engine) {
       assert.equal(await workerActivated(page), 'activated');
       const own = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
       assert.deepEqual(site.requests.filter((path) => !own.has(path)), []);
-      const kept = await page.evaluate(async () => ({
+      const kept = () => page.evaluate(async () => ({
         cookie: document.cookie,
         local: localStorage.length,
-        session: sessionStorage.length,
+        session: Object.fromEntries(Array.from({ length: sessionStorage.length },
+          (_, i) => [sessionStorage.key(i), sessionStorage.getItem(sessionStorage.key(i))])),
         databases: (await indexedDB.databases()).length,
         caches: await caches.keys(),
       }));
-      assert.deepEqual(kept, { cookie: '', local: 0, session: 0, databases: 0, caches: [buildCacheName(siteFolder)] });
+      const sheet = ['rivetkeeper-sheet 1', `file ${createHash('sha256').update(threeMechs).digest('hex')}`,
+        'click cmdSelect 0', 'pick cboMData(1) 2', ''].join('\n');
+      const nothingElse = { cookie: '', local: 0, databases: 0, caches: [buildCacheName(siteFolder)] };
+      assert.deepEqual(await kept(), { ...nothingElse, session: { 'rivetkeeper.sheet': sheet } });
       const blocked = await page.evaluate(async (elsewhere) => {
         const script = document.createElement('script');
         script.textContent = 'window.inline = true;';
@@ -123,6 +131,8 @@ function pageTests(engine) {
         return { inline: window.inline === true, fetched };
       }, site.url.replace('127.0.0.1', 'localhost'));
       assert.deepEqual(blocked, { inline: false, fetched: false });
+      await player.click('cmdEnd');
+      assert.deepEqual(await kept(), { ...nothingElse, session: {} });
     });
   });
 

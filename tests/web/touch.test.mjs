@@ -3,17 +3,18 @@
 // upright and on its side, and on a tablet, a whole game by taps, and every
 // target a finger acts on measured, none under 44×44 CSS px; a tap on the
 // sheet only opens a panel, a tap outside it changes nothing, a double tap
-// in it marks one hit; what a screen reader finds of the panels, and the
-// keys in them; the sheet laid out as without touch, pinch-zoom allowed; a
-// weapons list of 30,000 lines in its panel.
+// in it marks one hit; a tablet's game kept over a reload; what a screen
+// reader finds of the panels, and the keys in them; the sheet laid out as
+// without touch, pinch-zoom allowed; a weapons list of 30,000 lines in its
+// panel.
 import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { inEachEngine, openPage, siteWithRoster } from './support/browser.mjs';
+import { inEachEngine, openPage, reloadPage, siteWithRoster } from './support/browser.mjs';
 import { webBuild } from './support/build.mjs';
 import { Player } from './support/player.mjs';
-import { plainLine, threeMechs } from './support/roster.mjs';
-import { colours, controlState, shownColour } from './support/sheet.mjs';
+import { plainLine, qx4rHits, threeMechs } from './support/roster.mjs';
+import { checkedBoxes, colours, controlState, hitBoxIds, shownColour, wholeSheet } from './support/sheet.mjs';
 import { serveFolder } from './support/server.mjs';
 import { openPanel, panelTargets, TouchPlayer } from './support/touch.mjs';
 
@@ -27,7 +28,6 @@ const phone = touchScreen(screens[0]);
 
 const slotLists = Array.from({ length: 8 }, (_, i) => `lstBody(${i})`);
 const tracks = Array.from({ length: 11 }, (_, i) => `cboMData(${i})`);
-const boxIds = ['chkEngine(0)', 'chkEngine(1)', 'chkEngine(2)', 'chkJyro(0)', 'chkJyro(1)', 'chkCenser(0)', 'chkCenser(1)'];
 
 // Everything a player's action could change, read in one go: the chosen
 // entries, the lines and their selection, the boxes, the captions, and how
@@ -45,13 +45,7 @@ function sheetState(page) {
     state.status = document.getElementById('lblStatus').textContent;
     state.spoken = document.getElementById('rk-announcer').dataset.count || '0';
     return state;
-  }, boxIds);
-}
-
-async function checkedBoxes(page) {
-  const out = [];
-  for (const id of boxIds) out.push((await controlState(page, id)).checked ? 1 : 0);
-  return out;
+  }, hitBoxIds);
 }
 
 const focusedId = (page) => page.evaluate(() => document.activeElement?.id || '');
@@ -159,12 +153,7 @@ inEachEngine((engine) => {
         assert.deepEqual(await shownColour(page, 'cboWeapon(0)'), colours.red);
 
         // Three hits, each a tap on the line and a double tap in its panel.
-        const hits = [
-          { list: 1, line: 0, after: '1-1：致命的命中', boxes: [1, 0, 0, 0, 0, 0, 0], status: '熱＋5点\nジャイロ正常\nセンサー正常' },
-          { list: 1, line: 3, after: '1-4：致命的命中', boxes: [1, 0, 0, 1, 0, 0, 0], status: '熱＋5点\n操縦ロール＋3\nセンサー正常' },
-          { list: 0, line: 1, after: '2：致命的命中', boxes: [1, 0, 0, 1, 0, 1, 0], status: '熱＋5点\n操縦ロール＋3\n射撃修正＋2' },
-        ];
-        for (const hit of hits) {
+        for (const hit of qx4rHits) {
           await player.doubleClick(`lstBody(${hit.list})`, hit.line);
           const list = await controlState(page, `lstBody(${hit.list})`);
           assert.equal(list.lines[hit.line], hit.after);
@@ -260,6 +249,36 @@ inEachEngine((engine) => {
         assert.deepEqual(await sheetState(page), after, `${close}: nothing pressed`);
         assert.equal(await focusedId(page), 'cmdSelect');
       }
+      await page.close();
+    });
+
+  // A tablet's game goes on over a reload (reload.test.mjs has the rest):
+  // what the panels send the program is kept as a mouse's is, and played
+  // again, quietly, into the same sheet.
+  test(`a game by taps on a tablet comes back whole over a reload, and goes on by taps, in ${engine.title}`,
+    { timeout: 120000 }, async () => {
+      const page = await opened.page(touchScreen(screens[2]));
+      const player = new TouchPlayer(page, engine);
+      await player.pick('cboCode', 2);
+      await player.click('cmdSelect');
+      await player.pick('cboMData(3)', 3);
+      await player.pick('cboWeapon(0)', 0);
+      await player.doubleClick('lstBody(1)', 0);
+      const played = await wholeSheet(page);
+      assert.deepEqual([played.controls.cmdSelect.text, played.controls['cboMData(4)'].index,
+        played.controls['lstBody(1)'].lines[0]], ['再選択', 3, '1-1：致命的命中']);
+
+      await reloadPage(page);
+      assert.equal(await openPanel(page), null, 'no panel opens on the reload');
+      assert.deepEqual(await wholeSheet(page), played);
+      assert.equal(await page.$eval('#rk-announcer', (e) => e.dataset.count ?? '0'), '0', 'nothing said');
+
+      const again = new TouchPlayer(page, engine);
+      await again.doubleClick('lstBody(1)', 3);
+      const later = await wholeSheet(page);
+      assert.equal(later.controls['lstBody(1)'].lines[3], '1-4：致命的命中');
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), later);
       await page.close();
     });
 
@@ -418,7 +437,9 @@ inEachEngine((engine) => {
       assert.equal((await drawn()).texts.includes(longLines[middle]), true);
       assert.ok(row.height >= 44);
       await player.tap(row);
-      assert.equal((await controlState(page, 'lstWeapon')).selected, middle, 'a tap selects the line');
+      // Only the selection is read between the taps: all 30,000 lines would
+      // take longer than a double tap's time on a busy machine.
+      assert.equal(await page.$eval('[id="lstWeapon"]', (e) => Number(e.dataset.selected)), middle, 'a tap selects the line');
       await player.tap(row);
       assert.equal(await openPanel(page), null, 'a double tap activates the line and closes the panel');
       const list = await controlState(page, 'lstWeapon');

@@ -74,8 +74,8 @@ function launchFirefox() {
 // `pans`: the engine scrolls a list under a finger that its runner moves
 // (Chromium); Firefox's headless WebDriver BiDi moves the touch point and
 // scrolls nothing, so there a panel is scrolled with the wheel.
-// `devTools`: Chromium's DevTools protocol, the one way here to drop a file
-// onto a page.
+// `devTools`: Chromium's DevTools protocol, the one way here to drag a file
+// from the disk onto a page (elsewhere a test dispatches the drop itself).
 export const engineList = {
   chromium: {
     name: 'chromium', title: 'Chromium', launch: launchChromium,
@@ -152,6 +152,25 @@ export async function reopenPage(browser, page, url, options) {
   }
   await page.close();
   return openPage(browser, url, options);
+}
+
+// The page loaded anew in its own tab, as a reload does (or a tab that the
+// browser discarded in the background, loaded again), once its program has
+// started.
+export async function reloadPage(page) {
+  await page.reload();
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+}
+
+// Another tab of the same browser on `url`, opened by the player beside
+// `page` (not by the page's script): over WebDriver, a new window of the
+// page's session, which is that browser.
+export async function openTabBeside(browser, page, url, options) {
+  if (typeof page.newTab !== 'function') return openPage(browser, url, options);
+  const tab = await page.newTab();
+  await tab.goto(url);
+  await tab.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  return tab;
 }
 
 // One browser of the engine and the site serving `roster` as its KOVA.txt,

@@ -27,6 +27,14 @@ export const threeMechs = Buffer.from([
   ...line(['"ZK-3,', 'ゼクト', ',35,5,8,5,10,3,11,8,8,6,6,8,8,8,12,4,10,3,10,3,8,8,10,10,2,1,0"\r\n']),
 ]);
 
+// Three critical hits on QX-4R's sheet, in order (slot list and line), each
+// with its line's text after the hit, the hit boxes and the status then.
+export const qx4rHits = [
+  { list: 1, line: 0, after: '1-1：致命的命中', boxes: [1, 0, 0, 0, 0, 0, 0], status: '熱＋5点\nジャイロ正常\nセンサー正常' },
+  { list: 1, line: 3, after: '1-4：致命的命中', boxes: [1, 0, 0, 1, 0, 0, 0], status: '熱＋5点\n操縦ロール＋3\nセンサー正常' },
+  { list: 0, line: 1, after: '2：致命的命中', boxes: [1, 0, 0, 1, 0, 1, 0], status: '熱＋5点\n操縦ロール＋3\n射撃修正＋2' },
+];
+
 // A roster line of the plain format with this code and name.
 export function plainLine(code, name) {
   return `"${code},${name},20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,2,1,1"\r\n`;

@@ -49,7 +49,11 @@ async function pixelsInside(page, id, inset, right) {
     width: Math.max(1, Math.floor(box.width - 2 * inset - right)),
     height: Math.max(1, Math.floor(box.height - 2 * inset)),
   };
-  return { clip, box, png: PNG.sync.read(Buffer.from(await page.screenshot({ clip, type: 'png' }))) };
+  // Of the viewport as it stands: a capture beyond it makes Chromium lay the
+  // page out for a moment at another size, which an open list answers by
+  // moving (and scrolling) itself.
+  const shot = await page.screenshot({ clip, type: 'png', captureBeyondViewport: false });
+  return { clip, box, png: PNG.sync.read(Buffer.from(shot)) };
 }
 
 function mostCommon(png) {
@@ -60,6 +64,16 @@ function mostCommon(png) {
   }
   const [best] = [...counts.entries()].sort((a, b) => b[1] - a[1]);
   return best[0].split(',').map(Number);
+}
+
+// The engine, gyro and sensor hit boxes, in the window's order.
+export const hitBoxIds = ['chkEngine(0)', 'chkEngine(1)', 'chkEngine(2)', 'chkJyro(0)', 'chkJyro(1)', 'chkCenser(0)', 'chkCenser(1)'];
+
+// Which hit boxes are checked, 1 or 0 each, in that order.
+export async function checkedBoxes(page) {
+  const out = [];
+  for (const id of hitBoxIds) out.push((await controlState(page, id)).checked ? 1 : 0);
+  return out;
 }
 
 // The colour most of the element's inside shows on the screen, as [r, g, b]:
@@ -105,3 +119,59 @@ export const systemColours = {
   highlight: [51, 103, 209],
   highlightText: [255, 255, 255],
 };
+
+// The whole sheet as the player meets it, every control of the window in
+// the page's order by its object name: of a control on the screen, all it
+// shows and says (entries and choice, lines and selected line, text,
+// caption, box, the colours on the screen and those the program painted,
+// how far the player reaches it, its name and description); of a hidden
+// one, only that it is hidden. Then the page around the window: its title,
+// the notice above it, the end's text, an open message. Two dumps of one
+// sheet are deepEqual, whatever the engine.
+export function wholeSheet(page) {
+  return page.evaluate(() => {
+    const frame = document.getElementById('frmMData');
+    const controls = {};
+    for (const element of frame ? frame.querySelectorAll('[data-rk-handle]') : []) {
+      if (!element.getClientRects().length) {
+        controls[element.id] = { hidden: true };
+        continue;
+      }
+      const style = getComputedStyle(element);
+      const state = {
+        background: style.backgroundColor,
+        colour: style.color,
+        painted: [element.style.backgroundColor, element.style.color],
+        disabled: Boolean(element.disabled) || element.getAttribute('aria-disabled') === 'true',
+        readOnly: Boolean(element.readOnly),
+        tabIndex: element.tabIndex,
+        name: element.getAttribute('aria-label') || element.getAttribute('aria-labelledby') || '',
+        description: element.getAttribute('aria-description') || '',
+      };
+      const dropDown = window.RkComboBox?.of(element);
+      if (dropDown) {
+        state.shown = element.textContent;
+        state.index = dropDown.getIndex();
+        state.entries = Array.from({ length: dropDown.getCount() }, (_, i) => dropDown.text(i));
+      } else if (element.getAttribute('role') === 'listbox') {
+        state.lines = element.rkLines();
+        state.selected = Number(element.dataset.selected);
+      } else if (element.tagName === 'INPUT' && element.type === 'checkbox') {
+        state.checked = element.checked;
+      } else if (element.tagName === 'INPUT') {
+        state.text = element.value;
+      } else {
+        state.text = element.textContent;
+      }
+      controls[element.id] = state;
+    }
+    const text = (id) => document.getElementById(id)?.textContent ?? null;
+    return {
+      title: document.title,
+      notice: text('rk-notice'),
+      ended: text('rk-ended'),
+      message: document.getElementById('rk-message')?.open ? text('rk-message-text') : null,
+      controls,
+    };
+  });
+}

@@ -54,6 +54,27 @@ export class WebDriverPage {
     await this.session.navigateTo(url);
   }
 
+  // The page loaded anew in its tab, as the browser's reload button does.
+  async reload() {
+    await this.session.refresh();
+  }
+
+  // Another window of the same browser, as the player opens a tab beside
+  // this one: a page of its own on the same session, this page's commands
+  // kept on its own window. (A new tab of MiniBrowser stays behind the one
+  // shown, where the driver's input waits for ever: so it is a window.)
+  async newTab() {
+    const { session } = this;
+    if (!session.window) {
+      session.window = await session.windowHandle();
+      session.windows.current = session.window;
+    }
+    const { handle } = await session.newWindow('window');
+    const tab = new WebDriverPage(session.onWindow(handle), { tab: true });
+    if (this.viewport) await tab.setViewport(this.viewport);
+    return tab;
+  }
+
   title() {
     return this.#run(() => document.title, []);
   }

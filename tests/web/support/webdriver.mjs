@@ -46,6 +46,7 @@ export class WebDriverSession {
   }
 
   navigateTo(url) { return this.command('POST', '/url', { url }); }
+  refresh() { return this.command('POST', '/refresh', {}); }
   setTimeouts(timeouts) { return this.command('POST', '/timeouts', timeouts); }
   executeScript(script, args = []) { return this.command('POST', '/execute/sync', { script, args }); }
   executeAsyncScript(script, args = []) { return this.command('POST', '/execute/async', { script, args }); }

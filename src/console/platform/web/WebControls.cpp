@@ -99,6 +99,14 @@ void WebDropDownList::OnDomEvent(int event, int arg) {
   RaiseClick();
 }
 
+void WebDropDownList::OnReplay(int event, int arg) {
+  // The widget shows the player's pick before the program hears of it.
+  if (event == kEventPick && arg >= 0 && arg < ListCount()) {
+    WithUtf8(ItemText(arg), [&](const char* s, int n) { rk_dom_dropdown_choose(ElementHandle(), arg, s, n); });
+  }
+  OnDomEvent(event, arg);
+}
+
 void WebListBox::Clear() {
   lines_.clear();
   index_ = -1;

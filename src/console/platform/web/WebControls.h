@@ -19,6 +19,9 @@ class WebElement {
   virtual ~WebElement() = default;
   Handle ElementHandle() const { return handle_; }
   virtual void OnDomEvent(int event, int arg);
+  // The event as the page reported it for the player once, played again:
+  // the element first shows what the player's hand showed there.
+  virtual void OnReplay(int event, int arg) { OnDomEvent(event, arg); }
 
  protected:
   void SetHandle(Handle handle) { handle_ = handle; }
@@ -51,6 +54,7 @@ class WebDropDownList final : public WebControl<DropDownList> {
   int ListCount() const override { return static_cast<int>(items_.size()); }
   int ListIndex() const override { return index_; }
   void OnDomEvent(int event, int arg) override;
+  void OnReplay(int event, int arg) override;
   // The entry's text as the page shows it; empty outside the list.
   std::string EntryUtf8(int index) const { return ToUtf8(ItemText(index)); }
 

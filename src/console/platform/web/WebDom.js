@@ -487,10 +487,14 @@ var RkDomLibrary = {
       if (!element) return;
       var width = Number(element.dataset.width);
       var height = Number(element.dataset.height);
-      var scale = Math.min(window.innerWidth / width, window.innerHeight / height);
+      // What the page shows above the window (a notice) takes its share;
+      // with nothing there, the page is not laid out to learn it.
+      var stage = RK.stage();
+      var above = stage !== document.body && stage.previousElementSibling
+        ? Math.max(0, stage.getBoundingClientRect().top + window.scrollY) : 0;
+      var scale = Math.min(window.innerWidth / width, (window.innerHeight - above) / height);
       if (!(scale > 0)) scale = 1;
       element.style.transform = 'scale(' + scale + ')';
-      var stage = RK.stage();
       stage.style.width = Math.floor(width * scale) + 'px';
       stage.style.height = Math.floor(height * scale) + 'px';
     },

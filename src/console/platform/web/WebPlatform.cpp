@@ -21,10 +21,10 @@ struct DomName {
 
 // The names the page's script knows the events and the fonts by.
 constexpr std::array kEventNames = {
-    DomName{"pick", kEventPick},
-    DomName{"select", kEventSelect},
-    DomName{"activate", kEventActivate},
-    DomName{"click", kEventClick},
+    DomName{kPickEvent, kEventPick},
+    DomName{kSelectEvent, kEventSelect},
+    DomName{kActivateEvent, kEventActivate},
+    DomName{kClickEvent, kEventClick},
 };
 constexpr std::array kFontNames = {
     DomName{"Default", static_cast<int>(FontStyle::Default)},
@@ -67,6 +67,21 @@ void NameConstants() {
   }
 }
 
+// The event's number by its name, or 0 for none.
+int EventNumber(std::string_view name) {
+  for (const DomName& event : kEventNames) {
+    if (name == event.name) return event.value;
+  }
+  return 0;
+}
+
+const char* EventName(int number) {
+  for (const DomName& event : kEventNames) {
+    if (number == event.value) return event.name;
+  }
+  return "";
+}
+
 Handle HandleOf(const Control& control) {
   const auto* element = dynamic_cast<const WebElement*>(&control);
   if (!element) throw std::logic_error("a control of another platform");
@@ -104,12 +119,18 @@ WebPlatform::~WebPlatform() {
 WebPlatform* CurrentWebPlatform() { return current; }
 
 template <typename T>
-T& WebPlatform::Keep(std::unique_ptr<T> control) {
+T& WebPlatform::Keep(std::unique_ptr<T> control, const std::string& name) {
   T& kept = *control;
   TellTo(kept, speech_);
   const Handle handle = kept.ElementHandle();
-  if (handle >= static_cast<Handle>(byHandle_.size())) byHandle_.resize(static_cast<std::size_t>(handle) + 1);
+  if (handle >= static_cast<Handle>(byHandle_.size())) {
+    byHandle_.resize(static_cast<std::size_t>(handle) + 1);
+    names_.resize(byHandle_.size());
+  }
   byHandle_[static_cast<std::size_t>(handle)] = &kept;
+  names_[static_cast<std::size_t>(handle)] = name;
+  const auto [named, first] = byName_.try_emplace(name, handle);
+  if (!first) named->second = -1;
   controls_.push_back(std::move(control));
   return kept;
 }
@@ -132,31 +153,31 @@ Window& WebPlatform::CreateWindow(const WindowSpec& spec) {
 }
 
 DropDownList& WebPlatform::CreateDropDownList(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebDropDownList>(Create(ControlKind::DropDownList, spec), spec));
+  return Keep(std::make_unique<WebDropDownList>(Create(ControlKind::DropDownList, spec), spec), spec.name);
 }
 
 ListBox& WebPlatform::CreateListBox(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebListBox>(Create(ControlKind::ListBox, spec), spec));
+  return Keep(std::make_unique<WebListBox>(Create(ControlKind::ListBox, spec), spec), spec.name);
 }
 
 TextField& WebPlatform::CreateTextField(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebTextField>(Create(ControlKind::TextField, spec), spec));
+  return Keep(std::make_unique<WebTextField>(Create(ControlKind::TextField, spec), spec), spec.name);
 }
 
 Label& WebPlatform::CreateLabel(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebLabel>(Create(ControlKind::Label, spec), spec));
+  return Keep(std::make_unique<WebLabel>(Create(ControlKind::Label, spec), spec), spec.name);
 }
 
 CheckBox& WebPlatform::CreateCheckBox(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebCheckBox>(Create(ControlKind::CheckBox, spec), spec));
+  return Keep(std::make_unique<WebCheckBox>(Create(ControlKind::CheckBox, spec), spec), spec.name);
 }
 
 PushButton& WebPlatform::CreatePushButton(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebPushButton>(Create(ControlKind::PushButton, spec), spec));
+  return Keep(std::make_unique<WebPushButton>(Create(ControlKind::PushButton, spec), spec), spec.name);
 }
 
 Frame& WebPlatform::CreateFrame(const ControlSpec& spec) {
-  return Keep(std::make_unique<WebFrame>(Create(ControlKind::Frame, spec), spec));
+  return Keep(std::make_unique<WebFrame>(Create(ControlKind::Frame, spec), spec), spec.name);
 }
 
 Line& WebPlatform::CreateLine(const LineSpec& spec) {
@@ -167,7 +188,7 @@ Line& WebPlatform::CreateLine(const LineSpec& spec) {
                                     PixelsOfTwips(box.height), PixelsOfTwips(spec.x1 - box.left),
                                     PixelsOfTwips(spec.y1 - box.top), PixelsOfTwips(spec.x2 - box.left),
                                     PixelsOfTwips(spec.y2 - box.top), PixelsOfTwips(spec.pen));
-  return Keep(std::make_unique<WebLine>(handle, asControl));
+  return Keep(std::make_unique<WebLine>(handle, asControl), spec.name);
 }
 
 void WebPlatform::TieLabel(Label& label, Control& control) { rk_dom_tie(HandleOf(label), HandleOf(control)); }
@@ -180,28 +201,61 @@ void WebPlatform::SetTabOrder(const std::vector<Control*>& order) {
 }
 
 void WebPlatform::ShowStopMessage(const Text& text) {
+  if (quiet_) return;
   // Titled with the application's title, which is the window's.
   const std::string utf8 = ToUtf8(text);
   rk_dom_stop_message(title_.data(), static_cast<int>(title_.size()), utf8.data(),
                       static_cast<int>(utf8.size()));
 }
 
+WebElement* WebPlatform::ElementOf(Handle element) const {
+  if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return nullptr;
+  return byHandle_[static_cast<std::size_t>(element)];
+}
+
+Handle WebPlatform::HandleNamed(const std::string& name) const {
+  const auto named = byName_.find(name);
+  return named == byName_.end() ? -1 : named->second;
+}
+
 std::string WebPlatform::EntryUtf8(Handle element, int index) const {
-  if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return {};
-  const auto* list = dynamic_cast<const WebDropDownList*>(byHandle_[static_cast<std::size_t>(element)]);
+  const auto* list = dynamic_cast<const WebDropDownList*>(ElementOf(element));
   return list ? list->EntryUtf8(index) : std::string();
 }
 
 void WebPlatform::Dispatch(Handle element, int event, int arg) {
   speech_.Dispatching();
-  if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return;
-  if (WebElement* target = byHandle_[static_cast<std::size_t>(element)]) target->OnDomEvent(event, arg);
+  WebElement* target = ElementOf(element);
+  if (!target) return;
+  const char* name = EventName(event);
+  if (listener_ && *name != '\0') listener_->Heard({names_[static_cast<std::size_t>(element)], name, arg});
+  target->OnDomEvent(event, arg);
 }
 
-WebListBox* WebPlatform::ListBoxOf(Handle element) const {
-  if (element < 0 || element >= static_cast<Handle>(byHandle_.size())) return nullptr;
-  return dynamic_cast<WebListBox*>(byHandle_[static_cast<std::size_t>(element)]);
+void WebPlatform::Dispatched() {
+  speech_.Dispatched();
+  if (listener_) listener_->Answered();
 }
+
+bool WebPlatform::Knows(const PageAction& action) const {
+  return ElementOf(HandleNamed(action.control)) && EventNumber(action.event) != 0;
+}
+
+void WebPlatform::Replay(const PageAction& action) {
+  WebElement* target = ElementOf(HandleNamed(action.control));
+  const int event = EventNumber(action.event);
+  if (!target || event == 0) return;
+  speech_.Dispatching();
+  target->OnReplay(event, action.arg);
+  speech_.Dispatched();
+}
+
+void WebPlatform::SetQuiet(bool quiet) {
+  quiet_ = quiet;
+  speech_.SetQuiet(quiet);
+}
+
+WebListBox* WebPlatform::ListBoxOf(Handle element) const { return dynamic_cast<WebListBox*>(ElementOf(element)); }
 
 }  // namespace rk::web
 

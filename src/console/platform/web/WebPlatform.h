@@ -3,12 +3,16 @@
 // its controls are elements placed as laid out (form elements, and the
 // page's own drop-down widget), and the stop message is a modal dialog. The player's DOM events come back through rk_dispatch, one
 // at a time, each handled to its end; rk_dispatch_done ends the action.
+// A listener may hear each action, and the program may play actions the
+// page reported before, quietly (PageAction.h).
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "console/platform/Platform.h"
+#include "console/platform/web/PageAction.h"
 #include "console/platform/web/WebControls.h"
 
 namespace rk::web {
@@ -20,13 +24,17 @@ class WebSpeech final : public Speech {
  public:
   void Dispatching() { inAction_ = true; }
   void Dispatched();
+  // While quiet, a screen reader is told nothing.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
 
  protected:
+  bool Listening() const override { return !quiet_; }
   void Began() override;
   void Deliver(const Text& text) override;
 
  private:
   bool inAction_ = false;
+  bool quiet_ = false;
 };
 
 class WebPlatform final : public Platform {
@@ -59,19 +67,41 @@ class WebPlatform final : public Platform {
   // The list box of that element, or nullptr.
   WebListBox* ListBoxOf(Handle element) const;
   // The page has handed over every event of the action.
-  void Dispatched() { speech_.Dispatched(); }
+  void Dispatched();
+
+  // `listener` hears every action of the player from now on; nullptr for
+  // none.
+  void Listen(ActionListener* listener) { listener_ = listener; }
+  // Whether the window has the control, and the page the event, that
+  // `action` names.
+  bool Knows(const PageAction& action) const;
+  // Plays `action` as the page would report the player's, as one action;
+  // the listener does not hear it. Nothing the window does not know.
+  void Replay(const PageAction& action);
+  // While quiet, no stop message opens and a screen reader is told nothing:
+  // what the window does then, the player has already seen and heard.
+  void SetQuiet(bool quiet);
 
  private:
   template <typename T>
-  T& Keep(std::unique_ptr<T> control);
+  T& Keep(std::unique_ptr<T> control, const std::string& name);
   Handle Create(ControlKind kind, const ControlSpec& spec);
+
+  WebElement* ElementOf(Handle element) const;
+  Handle HandleNamed(const std::string& name) const;
 
   WebSpeech speech_;
   std::unique_ptr<WebWindow> window_;
   std::string title_;
   std::vector<std::unique_ptr<Control>> controls_;
-  // Element handle to control; handles are small and dense.
+  // Element handle to control and to its object name; handles are small
+  // and dense.
   std::vector<WebElement*> byHandle_;
+  std::vector<std::string> names_;
+  // Object name to handle; -1 for a name that two controls share.
+  std::unordered_map<std::string, Handle> byName_;
+  ActionListener* listener_ = nullptr;
+  bool quiet_ = false;
 };
 
 // The platform whose elements are on the page now, or nullptr.

@@ -8,22 +8,13 @@
 
 #include "console/form/Layout.h"
 #include "console/platform/contract/PlayerDriver.h"
+#include "support/PlacedControl.h"
 
 namespace rk::test {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-// The control of the window's layout named `name`, at another place; its
-// text stands on the rows its kind is laid out with.
-ControlSpec Place(const std::string& name, int left, int top, int width, int height) {
-  ControlSpec spec;
-  spec.name = name;
-  spec.place = {left, top, width, height};
-  if (const ControlRow* row = FindControlRow(name)) spec.rows = TextRowsOf(row->kind);
-  return spec;
-}
 
 std::vector<Text> Entries(std::initializer_list<const char*> texts) {
   std::vector<Text> entries;

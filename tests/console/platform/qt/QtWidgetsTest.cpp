@@ -29,19 +29,10 @@
 #include "console/platform/qt/QtMessageBox.h"
 #include "console/platform/qt/QtPlatform.h"
 #include "console/platform/qt/QtText.h"
+#include "support/PlacedControl.h"
 
 namespace rk::test {
 namespace {
-
-// The control of the window's layout named `name`, at another place; its
-// text stands on the rows its kind is laid out with.
-ControlSpec Place(const std::string& name, int left, int top, int width, int height) {
-  ControlSpec spec;
-  spec.name = name;
-  spec.place = {left, top, width, height};
-  if (const ControlRow* row = FindControlRow(name)) spec.rows = TextRowsOf(row->kind);
-  return spec;
-}
 
 bool HasPixel(const QImage& image, const QColor& colour) {
   for (int y = 0; y < image.height(); ++y) {

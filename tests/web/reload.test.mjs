@@ -1,0 +1,352 @@
+// The sheet lives as long as the tab, in each engine: the page keeps the
+// player's actions in the tab's own sessionStorage and plays them again
+// when the tab's page is loaded anew, as after a reload or a tab the
+// browser discarded in the background. Each test compares the whole sheet
+// (support/sheet.mjs, wholeSheet) before and after: a reload in the middle
+// of a game, with nothing said and no message twice; a reload after
+// "再選択" and after "終了"; a second tab; a changed KOVA.txt with its
+// notice; what the tab kept, when the page cannot play it; a roster
+// dropped on the page, kept over a reload, and one too large for the tab's
+// storage (dragged from the disk in Chromium, dropped by the page's script
+// elsewhere: see drop()).
+import assert from 'node:assert/strict';
+import { createHash } from 'node:crypto';
+import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage } from './support/browser.mjs';
+import { webBuild } from './support/build.mjs';
+import { Player } from './support/player.mjs';
+import { plainLine, threeMechs } from './support/roster.mjs';
+import { wholeSheet } from './support/sheet.mjs';
+import { serveFolder } from './support/server.mjs';
+
+const siteFolder = join(webBuild, 'site');
+const sheetKey = 'rivetkeeper.sheet';
+const rosterKey = 'rivetkeeper.roster';
+const fileChanged = 'メックデータファイルが変わったため、最初から始めました。';
+const rosterTooLarge = 'ドロップしたファイルは大きすぎてタブに残せなかったため、ページの KOVA.txt で最初から始めました。';
+const red = 'rgb(255, 0, 0)';
+const buttonText = 'rgb(0, 0, 0)';
+
+const digest = (bytes) => createHash('sha256').update(bytes).digest('hex');
+const keptText = (actions, bytes) => ['rivetkeeper-sheet 1', `file ${digest(bytes)}`, ...actions, ''].join('\n');
+
+// Everything the tab's storage holds, by key.
+const tabStorage = (page) => page.evaluate(() => Object.fromEntries(
+  Array.from({ length: sessionStorage.length }, (_, i) => [sessionStorage.key(i), sessionStorage.getItem(sessionStorage.key(i))])));
+
+// What the live region has said since the page started: nothing, after a
+// sheet was played again.
+const liveRegion = (page) => page.$eval('#rk-announcer', (e) => ({ text: e.textContent, count: e.dataset.count ?? null }));
+
+// The threeMechs roster with a line the reader skips, so that the page
+// starts with a message.
+const withBadLine = Buffer.concat([threeMechs, Buffer.from('"short,line"\r\n')]);
+const badLineMessage = /^メックデータファイルに読み込めない行があります。[\s\S]*4 行目：/;
+
+inEachEngine((engine) => {
+  let browser;
+  before(async () => {
+    browser = await launchBrowser(engine);
+    console.log(`${engine.title}: ${await browser.version()}`);
+  });
+  after(async () => { await browser?.close(); });
+
+  // A page on its own server, serving `replace` in place of the site's
+  // files (changed as the test goes on); `run` may open more tabs, which
+  // it closes.
+  async function withPage(replace, run) {
+    const site = await serveFolder(siteFolder, replace);
+    const page = await openPage(browser, site.url);
+    try {
+      await run(page, site);
+    } finally {
+      if (!page.isClosed()) await page.close();
+      await site.close();
+    }
+  }
+
+  // The sheet a page shows when it starts afresh on that roster.
+  async function freshSheet(roster) {
+    const site = await serveFolder(siteFolder, { 'KOVA.txt': roster });
+    const page = await openPage(browser, site.url);
+    try {
+      await new Player(page, engine).closeMessages();
+      return await wholeSheet(page);
+    } finally {
+      await page.close();
+      await site.close();
+    }
+  }
+
+  test(`a reload in the middle of a game gives the same sheet, with nothing said and no message twice, in ${engine.title}`, async () => {
+    await withPage({ 'KOVA.txt': withBadLine }, async (page) => {
+      const player = new Player(page, engine);
+      assert.match((await player.closeMessages())[0], badLineMessage);
+      await player.pick('cboCode', 2);
+      await player.pick('cboName', 0);
+      await player.click('cmdSelect');
+      // Into the right torso's structure, the rear following; the rear
+      // alone into its armour; the front's entry picked again, and the rear
+      // follows once more.
+      await player.pick('cboMData(3)', 3);
+      await player.pick('cboMData(4)', 6);
+      await player.pickWithMouse('cboMData(3)', 3);
+      await player.pick('cboMData(0)', 0);
+      // The machine gun bin fired down, then emptied.
+      await player.pick('cboWeapon(0)', 40);
+      await player.pick('cboWeapon(0)', 0);
+      await player.doubleClick('lstBody(1)', 0);
+      await player.doubleClick('lstBody(1)', 3);
+      await player.pressReturn('lstBody(0)', 1);
+      await player.doubleClick('lstWeapon', 1);
+      assert.ok(player.announced.length > 0, 'the game was heard as it was played');
+
+      const played = await wholeSheet(page);
+      const c = played.controls;
+      assert.equal(c.cmdSelect.text, '再選択');
+      assert.deepEqual([c['cboMData(3)'].index, c['cboMData(4)'].index], [3, 3], 'the re-pick moved the rear back');
+      assert.equal(c['cboMData(0)'].background, red);
+      assert.deepEqual([c['cboWeapon(0)'].shown, c['cboWeapon(0)'].background], ['0', red]);
+      assert.equal(c['lstBody(1)'].lines[0], '1-1：致命的命中');
+      assert.equal(c['lstBody(0)'].lines[1], '2：致命的命中');
+      assert.equal(c.lstWeapon.selected, 1);
+      assert.equal(c.lblStatus.text, '熱＋5点\n操縦ロール＋3\n射撃修正＋2');
+      assert.equal(played.message, null);
+      const kept = await tabStorage(page);
+
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), played);
+      assert.deepEqual(await liveRegion(page), { text: '', count: null }, 'nothing said while the sheet came back');
+      assert.deepEqual(await tabStorage(page), kept, 'playing the sheet again kept nothing more');
+
+      // The game goes on, and is kept as it goes.
+      const again = new Player(page, engine);
+      await again.doubleClick('lstBody(1)', 1);
+      const later = await wholeSheet(page);
+      assert.equal(later.controls['chkEngine(1)'].checked, true);
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), later);
+    });
+  });
+
+  test(`a reload after "再選択" gives the blank sheet with the same mech and the lock's text colour; after "終了", a fresh page, in ${engine.title}`, async () => {
+    const fresh = await freshSheet(threeMechs);
+    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+      const player = new Player(page, engine);
+      await player.pick('cboName', 1);
+      await player.click('cmdSelect');
+      await player.pick('cboMData(1)', 5);
+      await player.pick('cboWeapon(0)', 0);
+      await player.doubleClick('lstBody(2)', 0);
+      await player.click('cmdSelect');
+      const blank = await wholeSheet(page);
+      const c = blank.controls;
+      assert.deepEqual([c.cmdSelect.text, c.cboCode.shown, c.cboName.index], ['選択', 'HM-1', 1]);
+      assert.deepEqual(c['cboMData(1)'].entries, []);
+      assert.deepEqual(c['lstBody(2)'].lines, fresh.controls['lstBody(2)'].lines);
+      // The first lock gave the selectors and the number fields the button
+      // text colour, and the unlock leaves it.
+      for (const id of ['cboCode', 'cboName', 'txtWeight', 'txtMP(0)', 'txtMP(1)', 'txtMP(2)', 'txtHeat']) {
+        assert.equal(c[id].painted[1], buttonText, id);
+        assert.equal(fresh.controls[id].painted[1], '', `${id} on a fresh page`);
+      }
+      // What "再選択" leaves: the mech chosen, locked and unlocked.
+      assert.deepEqual(await tabStorage(page),
+        { [sheetKey]: keptText(['pick cboCode 1', 'click cmdSelect 0', 'click cmdSelect 0'], threeMechs) });
+
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), blank);
+
+      await new Player(page, engine).click('cmdEnd');
+      assert.deepEqual(await tabStorage(page), {}, 'nothing is kept once the program has ended');
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), fresh);
+    });
+  });
+
+  test(`a second tab starts afresh, and each tab keeps its own sheet, in ${engine.title}`, async () => {
+    const fresh = await freshSheet(threeMechs);
+    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+      const first = new Player(page, engine);
+      await first.click('cmdSelect');
+      await first.doubleClick('lstBody(1)', 0);
+      const firstSheet = await wholeSheet(page);
+
+      const tab = await openTabBeside(browser, page, site.url);
+      try {
+        assert.deepEqual(await tabStorage(tab), {});
+        assert.deepEqual(await wholeSheet(tab), fresh);
+        const second = new Player(tab, engine);
+        await second.pick('cboCode', 2);
+        await second.click('cmdSelect');
+        await second.pick('cboMData(0)', 0);
+        const secondSheet = await wholeSheet(tab);
+        assert.notDeepEqual(secondSheet, firstSheet);
+
+        await reloadPage(page);
+        assert.deepEqual(await wholeSheet(page), firstSheet);
+        await reloadPage(tab);
+        assert.deepEqual(await wholeSheet(tab), secondSheet);
+      } finally {
+        await tab.close();
+      }
+    });
+  });
+
+  test(`a changed KOVA.txt starts afresh, saying so in one line above the window, in ${engine.title}`, async () => {
+    const changed = Buffer.from(plainLine('ED-1', 'Edited') + plainLine('ED-2', 'Again'));
+    const fresh = await freshSheet(changed);
+    const replace = { 'KOVA.txt': threeMechs };
+    await withPage(replace, async (page) => {
+      const player = new Player(page, engine);
+      await player.click('cmdSelect');
+      await player.pick('cboMData(0)', 0);
+      replace['KOVA.txt'] = changed;
+
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), { ...fresh, notice: fileChanged });
+      assert.deepEqual(await tabStorage(page), {}, 'the sheet of the other file is gone');
+      const layout = await page.evaluate(() => {
+        const notice = document.getElementById('rk-notice').getBoundingClientRect();
+        const sheet = document.getElementById('frmMData').getBoundingClientRect();
+        const line = parseFloat(getComputedStyle(document.getElementById('rk-notice')).lineHeight);
+        return { noticeBottom: notice.bottom, noticeLines: Math.round((notice.height - 6) / line),
+                 sheetTop: sheet.top, sheetBottom: sheet.bottom, viewport: window.innerHeight };
+      });
+      assert.equal(layout.noticeLines, 1, 'one line');
+      assert.ok(layout.sheetTop >= layout.noticeBottom - 0.5, 'the window stands below the notice');
+      assert.ok(layout.sheetBottom <= layout.viewport + 0.5, 'and fits the rest of the viewport');
+
+      // Played on the new file, the sheet is kept for it.
+      await player.click('cmdSelect');
+      const played = await wholeSheet(page);
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), { ...played, notice: null });
+    });
+  });
+
+  // What the tab holds may be of no use to this page: a sheet that could
+  // not all be kept, a text cut short, actions on a control the window
+  // does not have. None of it is played, not even in part: the page starts
+  // afresh, says why, and keeps nothing of it.
+  test(`what the tab kept, when this page cannot play it, is not played in part: a fresh start that says why, in ${engine.title}`, async () => {
+    const cases = [
+      { kept: 'rivetkeeper-sheet 1\nlost sheet\n', notice: '記録シートがタブに残せない大きさになったため、最初から始めました。' },
+      { kept: keptText(['click cmdSelect 0', 'pick cboMData(0) 0'], threeMechs).slice(0, -3),
+        notice: 'タブに残した記録シートを読めなかったため、最初から始めました。' },
+      { kept: keptText(['click cmdSelect 0', 'pick cboMData(11) 0'], threeMechs),
+        notice: 'タブに残した記録シートを読めなかったため、最初から始めました。' },
+    ];
+    const fresh = await freshSheet(threeMechs);
+    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+      for (const { kept, notice } of cases) {
+        await page.evaluate((key, text) => sessionStorage.setItem(key, text), sheetKey, kept);
+        await reloadPage(page);
+        assert.deepEqual(await wholeSheet(page), { ...fresh, notice }, JSON.stringify(kept));
+        assert.deepEqual(await tabStorage(page), {});
+      }
+    });
+  });
+
+  // A roster dropped on the page. In Chromium, a real drag of a file from
+  // the disk by the DevTools protocol; no driver of the other engines can
+  // drag a file onto a page, so there the page's script makes the drop
+  // itself, a DragEvent carrying the file in its DataTransfer, as the
+  // browser hands the page a dropped file. What is kept of the roster, and
+  // what the tab's storage refuses, is each engine's own.
+  async function drop(page, bytes) {
+    if (engine.devTools) {
+      const folder = mkdtempSync(join(tmpdir(), 'rk-drop-'));
+      const file = join(folder, 'KOVA.txt');
+      writeFileSync(file, bytes);
+      try {
+        const data = { items: [], files: [file], dragOperationsMask: 1 };
+        const session = await page.createCDPSession();
+        for (const type of ['dragEnter', 'dragOver', 'drop']) {
+          await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
+        }
+        await session.detach();
+      } finally {
+        rmSync(folder, { recursive: true, force: true });
+      }
+      return;
+    }
+    // The bytes cross to the page in pieces, one character a byte.
+    await page.evaluate(() => { window.rkDropped = []; });
+    const piece = 1 << 20;
+    for (let at = 0; at < bytes.length; at += piece) {
+      await page.evaluate((text) => { window.rkDropped.push(text); }, bytes.subarray(at, at + piece).toString('latin1'));
+    }
+    const dropped = await page.evaluate(() => {
+      const text = window.rkDropped.join('');
+      delete window.rkDropped;
+      const bytes = Uint8Array.from(text, (c) => c.charCodeAt(0));
+      const data = new DataTransfer();
+      data.items.add(new File([bytes], 'KOVA.txt'));
+      const target = document.elementFromPoint(300, 300) || document.body;
+      for (const type of ['dragenter', 'dragover', 'drop']) {
+        target.dispatchEvent(new DragEvent(type, { bubbles: true, cancelable: true, dataTransfer: data }));
+      }
+      return data.files.length;
+    });
+    assert.equal(dropped, 1, 'the drop carries the file');
+  }
+
+  test(`a roster dropped on the page is kept over a reload, and goes with "終了", in ${engine.title}`, async () => {
+    // Code page 932 names, and a bad line for a message on the drop.
+    const dropped = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2),
+      Buffer.from(plainLine('DR-1', 'Dropped') + '"bad"\r\n', 'latin1')]);
+    const fresh = await freshSheet(threeMechs);
+    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+      const player = new Player(page, engine);
+      await player.click('cmdSelect');
+      await drop(page, dropped);
+      await page.waitForFunction(() => document.getElementById('rk-message')?.open);
+      assert.match((await player.closeMessages())[0], /3 行目：/);
+      await player.pick('cboCode', 1);
+      await player.click('cmdSelect');
+      await player.pick('cboMData(1)', 2);
+      const played = await wholeSheet(page);
+      assert.deepEqual(played.controls.cboCode.entries, ['QX-4R', 'DR-1']);
+      const kept = await tabStorage(page);
+      assert.deepEqual(Object.keys(kept).sort(), [rosterKey, sheetKey]);
+      assert.ok(Buffer.from(kept[rosterKey], 'latin1').equals(dropped), 'the roster is kept byte for byte');
+      assert.equal(kept[sheetKey],
+        keptText(['pick cboCode 1', 'click cmdSelect 0', 'pick cboMData(1) 2'], dropped));
+
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), played, 'the dropped roster and its sheet, without its message again');
+      const own = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
+      assert.deepEqual(site.requests.filter((path) => !own.has(path)), [], 'the page asks only its own files');
+
+      await new Player(page, engine).click('cmdEnd');
+      assert.deepEqual(await tabStorage(page), {});
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), fresh, "the page's own KOVA.txt again");
+    });
+  });
+
+  test(`a dropped roster too large for the tab's storage: the next start is the page's own KOVA.txt, saying so, in ${engine.title}`, async () => {
+    // 12 MB: more than any engine's storage for a tab holds.
+    const big = Buffer.from(plainLine('DR-1', 'Dropped') +
+      `"BIG-1,Big,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,${'2,1,7,'.repeat(2000000)}2,1,7"\r\n`, 'latin1');
+    const fresh = await freshSheet(threeMechs);
+    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+      await drop(page, big);
+      await page.waitForFunction(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount() === 2);
+      const player = new Player(page, engine);
+      await player.click('cmdSelect');
+      await player.pick('cboMData(0)', 0);
+      assert.deepEqual(Object.keys(await tabStorage(page)), [sheetKey], 'no roster kept');
+
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), { ...fresh, notice: rosterTooLarge });
+      assert.deepEqual(await tabStorage(page), {});
+      await reloadPage(page);
+      assert.deepEqual(await wholeSheet(page), fresh, 'said once');
+    });
+  });
+});
