@@ -1,18 +1,26 @@
 #!/usr/bin/env python3
-"""A whole game with keys alone, heard through the Orca screen reader.
+"""A whole game with keys alone, heard through the Orca screen reader, in the
+program's window or on the web page.
 
 Starts a virtual X screen, a session bus with the accessibility bus, Orca
-with its speech going to a null sound device, and the program on a roster of
-two mechs. Then it plays the keyboard game of keyboard-game.tsv with real X
-key presses (xdotool), step by step, and compares what Orca spoke for each
+with its speech going to a null sound device, and the program (or the page,
+served on the loopback, in a browser with a fresh profile) on a roster of two
+mechs. Then it plays the keyboard game of keyboard-game.tsv with real X key
+presses (xdotool), step by step, and compares what Orca spoke for each
 step's last key, read from its debug log, with what the player must hear.
 
     orca_game.py PROGRAM [--keep DIR]
+    orca_game.py --page BROWSER SITE [--keep DIR]
 
-PROGRAM is the built stompfield-rivetkeeper. Exit status 0 when everything
-was heard, 1 when something was missing, 2 when the session could not start.
+PROGRAM is the built stompfield-rivetkeeper; SITE is the built page
+(build-web/site), played in BROWSER, firefox or chromium. Exit status 0 when
+everything was heard, 1 when something was missing, 2 when the session could
+not start.
 """
 
+import functools
+import http.server
+import json
 import os
 import pty
 import re
@@ -52,25 +60,17 @@ class Step:
         self.never = never        # not heard from the first key to the next step's speech
 
 
-def orca_pieces(row, moved, changed):
-    """What Orca must say for a step, in order: the window as a frame; what
-    the live region said, alone, as a notification; on reaching a control
-    its name, role and value (a text field's text before its name); where
-    the value changed in place, the value alone; in a step that names no
-    place, each hit box's state and name, as flat review reads them."""
-    pieces = [text + " frame" for kind, _, text in row["checks"] if kind == "window"]
+def orca_pieces(row, moved, changed, target):
+    """What Orca must say for a step, in order: the window, as the target
+    names it; what the live region said, alone, as a notification; on
+    reaching a control its name, role and value, in the target's order;
+    where the value changed in place, the value alone; in a step that names
+    no place, each hit box's state and name, as flat review reads them."""
+    pieces = [target.window_piece(text) for kind, _, text in row["checks"] if kind == "window"]
     if row["said"]:
         pieces.append("notification " + row["said"])
     elif moved:
-        kind = row["at"][:3]
-        if kind == "cbo":
-            pieces += [row["name"] + " combo box", row["value"]]
-        elif kind == "cmd":
-            pieces.append(row["name"] + " push button")
-        elif kind == "txt":
-            pieces += [row["value"], row["name"]]
-        else:
-            pieces += [row["name"], row["value"]]
+        pieces += target.reached_pieces(row["at"][:3], row["name"], row["value"])
     elif changed:
         pieces.append(row["value"])
     if not row["at"]:
@@ -78,8 +78,8 @@ def orca_pieces(row, moved, changed):
     return [piece for piece in pieces if piece]
 
 
-def read_steps(path=TABLE):
-    """The steps Orca plays, with its own keys."""
+def read_steps(target, path=TABLE):
+    """The steps Orca plays on the target, with the target's keys."""
     with open(path, encoding="utf-8") as f:
         lines = [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
     columns = lines[0].split("\t")
@@ -87,7 +87,7 @@ def read_steps(path=TABLE):
     for line in lines[1:]:
         cells = line.split("\t")
         row = dict(zip(columns, cells + [""] * (len(columns) - len(cells))))
-        if any(note.startswith("orca:") for note in row["not"].split("; ")):
+        if any(note.startswith(runner + ":") for note in row["not"].split("; ") for runner in target.runners):
             continue
         checks = []
         for item in filter(None, row["checks"].split("; ")):
@@ -96,7 +96,7 @@ def read_steps(path=TABLE):
             checks.append((kind, control, text))
         row["checks"] = checks
         presses, until = [], False
-        for word in (row["orca keys"] or row["keys"]).split():
+        for word in target.keys(row).split():
             key, _, times = word.partition("*")
             until = until or times.startswith("≤")
             presses += [key] * int(times.lstrip("≤") or 1)
@@ -107,8 +107,214 @@ def read_steps(path=TABLE):
             place, value = row["at"], row["value"]
         # Where nothing is said, Orca announces nothing either.
         never = [text for text in row["never"].split("; ") if text] + ([] if row["said"] else ["notification"])
-        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed), never))
+        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never))
     return steps
+
+
+class Program:
+    """The program's window: the program runs from a folder of its own with
+    the roster beside it, and ends with status 0 after 終了."""
+
+    runners = ["orca"]
+    tools = ()
+    focus_window = True
+
+    def __init__(self, path):
+        self.path = path
+        self.title = "the program " + path
+        self.process = None
+
+    def keys(self, row):
+        return row["orca keys"] or row["keys"]
+
+    def window_piece(self, title):
+        return title + " frame"
+
+    # A text field's text before its name.
+    def reached_pieces(self, kind, name, value):
+        if kind == "cbo":
+            return [name + " combo box", value]
+        if kind == "cmd":
+            return [name + " push button"]
+        if kind == "txt":
+            return [value, name]
+        return [name, value]
+
+    def start(self, session, log, work):
+        folder = os.path.join(work, "program")
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy2(self.path, os.path.join(folder, "stompfield-rivetkeeper"))
+        with open(os.path.join(folder, "KOVA.txt"), "wb") as f:
+            f.write(ROSTER)
+        # A sanitizer build is checked for its own leaks, not the D-Bus library's.
+        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system-leaks.supp")
+        lsan = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
+        self.process = session.start([os.path.join(folder, "stompfield-rivetkeeper")],
+                                     extra_env={"LSAN_OPTIONS": lsan})
+        found = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^" + re.escape(TITLE) + "$")
+        window = found.stdout.split()[0] if found.stdout.split() else None
+        if not window:
+            raise RuntimeError("the window did not open")
+        log.wait_quiet()
+        return window
+
+    def finish(self, log, since):
+        """After the last step: whether the window has gone, and what is
+        wrong at the end, if anything."""
+        try:
+            status = self.process.wait(timeout=30)
+        except subprocess.TimeoutExpired:
+            return False, "the program still runs after 終了"
+        return True, None if status == 0 else f"the program ended with status {status} after 終了"
+
+    def stop(self):
+        pass
+
+
+class Site(http.server.SimpleHTTPRequestHandler):
+    """The built page as a static host serves it, on the loopback, with the
+    game's roster as its KOVA.txt."""
+
+    extensions_map = {".html": "text/html; charset=utf-8", ".js": "text/javascript; charset=utf-8",
+                      ".css": "text/css; charset=utf-8", ".wasm": "application/wasm", ".txt": "text/plain",
+                      ".png": "image/png", ".svg": "image/svg+xml",
+                      ".webmanifest": "application/manifest+json", "": "application/octet-stream"}
+
+    def do_GET(self):
+        if self.path.split("?")[0] != "/KOVA.txt":
+            return super().do_GET()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Content-Length", str(len(ROSTER)))
+        self.end_headers()
+        self.wfile.write(ROSTER)
+
+    def log_message(self, *args):
+        pass
+
+
+# A fresh profile that asks nothing at its first start and reaches nothing
+# but the loopback: every other address goes to a proxy that is not there.
+FIREFOX_PREFS = {
+    "browser.shell.checkDefaultBrowser": False,
+    "browser.startup.homepage_override.mstone": "ignore",
+    "browser.aboutwelcome.enabled": False,
+    "browser.startup.page": 0,
+    "browser.newtab.preload": False,
+    "browser.newtabpage.enabled": False,
+    "datareporting.policy.firstRunURL": "",
+    "startup.homepage_welcome_url": "",
+    "startup.homepage_welcome_url.additional": "",
+    "browser.sessionstore.resume_from_crash": False,
+    "browser.tabs.warnOnClose": False,
+    "datareporting.policy.dataSubmissionEnabled": False,
+    "toolkit.telemetry.reportingpolicy.firstRun": False,
+    "app.update.disabledForTesting": True,
+    "app.normandy.enabled": False,
+    "extensions.update.enabled": False,
+    "network.captive-portal-service.enabled": False,
+    "network.connectivity-service.enabled": False,
+    "browser.safebrowsing.malware.enabled": False,
+    "browser.safebrowsing.phishing.enabled": False,
+    "network.proxy.type": 1,
+    "network.proxy.http": "127.0.0.1",
+    "network.proxy.http_port": 9,
+    "network.proxy.ssl": "127.0.0.1",
+    "network.proxy.ssl_port": 9,
+    "network.proxy.allow_hijacking_localhost": False,
+    "accessibility.force_disabled": 0,
+}
+
+BROWSERS = {
+    "firefox": lambda profile, url: (
+        ["firefox-esr", "--no-remote", "--new-instance", "--profile", profile, "--kiosk", url]),
+    "chromium": lambda profile, url: (
+        ["chromium", "--user-data-dir=" + profile, "--no-first-run", "--no-default-browser-check",
+         "--no-sandbox", "--disable-gpu", "--force-renderer-accessibility", "--disable-background-networking",
+         "--disable-component-update", "--disable-sync", "--disable-features=Translate",
+         "--proxy-server=127.0.0.1:9",
+         "--kiosk", url]),
+}
+
+
+LINE_PLACE = re.compile(r"^(.*) (\d+ 行中 \d+ 行目)$")
+
+
+class Page:
+    """The web page in a browser with a fresh profile, served on the
+    loopback. 終了 ends the program but leaves the page, and the browser,
+    where they are."""
+
+    # What the page cannot do and what Orca cannot do, it cannot do either.
+    runners = ["orca", "page"]
+    # The browser has the keyboard from its start, with the page in it:
+    # focusing its window again would have Orca announce the window anew
+    # over the first key.
+    focus_window = False
+
+    def __init__(self, browser, site):
+        self.browser = browser
+        self.site = site
+        self.title = f"the page {site} in {browser}"
+        self.tools = (BROWSERS[browser]("", "")[0],)
+        self.server = None
+        self.process = None
+
+    # Orca's keys where Orca needs them, the page's where the page does.
+    def keys(self, row):
+        return row["orca keys"] or row["page keys"] or row["keys"]
+
+    def window_piece(self, title):
+        return title
+
+    def reached_pieces(self, kind, name, value):
+        if kind == "cbo":
+            return [name + " combo box", value]
+        if kind == "cmd":
+            return [name + " push button"]
+        if kind == "txt":
+            return [name, "entry", value]
+        # A line's place is its description, which Orca says after the
+        # line's state ("not selected" where the keyboard's line is not the
+        # selected one).
+        if kind == "lst":
+            line, place = LINE_PLACE.match(value).groups()
+            return [name, line, place]
+        return [name, value]
+
+    def start(self, session, log, work):
+        self.server = http.server.ThreadingHTTPServer(
+            ("127.0.0.1", 0), functools.partial(Site, directory=self.site))
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        url = f"http://127.0.0.1:{self.server.server_address[1]}/"
+        profile = os.path.join(work, "profile")
+        os.makedirs(profile, exist_ok=True)
+        if self.browser == "firefox":
+            with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as f:
+                for name, value in FIREFOX_PREFS.items():
+                    f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        self.process = session.start(BROWSERS[self.browser](profile, url),
+                                     extra_env={"GNOME_ACCESSIBILITY": "1", "MOZ_CRASHREPORTER_DISABLE": "1"})
+        found = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^" + re.escape(TITLE))
+        window = found.stdout.split()[0] if found.stdout.split() else None
+        if not window:
+            raise RuntimeError("the page did not open")
+        # The page is ready once Orca has heard its load end and met its
+        # first control; then Orca reads it from the top, and is done.
+        if not log.wait_for(r"Finished loading " + re.escape(TITLE), STEP_TIMEOUT * 2):
+            raise RuntimeError("Orca did not hear the page load")
+        if not log.wait_for(r"\[combo box \| メック型式\]", STEP_TIMEOUT):
+            raise RuntimeError("Orca did not find the page's first control")
+        log.wait_quiet()
+        return window
+
+    def finish(self, log, since):
+        return self.process.poll() is not None, None
+
+    def stop(self):
+        if self.server:
+            self.server.shutdown()
+            self.server.server_close()
 
 
 # Once it has the keyboard, the window must be found as the active one all
@@ -193,11 +399,39 @@ class OrcaLog:
 
 
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*?)' ?\[?\{")
+# An utterance that holds a line break (a page's block ends with one in
+# flat review) goes on over the log's next lines, up to its end.
+SPOKEN_BEGINS = re.compile(r" - SPEECH OUTPUT: '(.*)$")
+SPOKEN_ENDS = re.compile(r"^(.*?)' ?\[?\{")
+
+# On a page Orca says what a live region says alone, between these lines of
+# its log; the runner hears it as the desktop's notification.
+LIVE_REGION = re.compile(r"^(vvvvv|\^\^\^\^\^) PRESENT LIVE REGION MESSAGE ")
 
 
 def spoken(lines, first=0):
     """What Orca spoke in these log lines, each with its line's number."""
-    return [(first + i, m.group(1).strip()) for i, m in enumerate(map(SPOKEN.search, lines)) if m]
+    heard, live, pending = [], False, None
+    for i, line in enumerate(lines):
+        if pending is not None:
+            ends = SPOKEN_ENDS.match(line.strip())
+            pending = (pending[0], pending[1] + " " + (ends.group(1) if ends else line.strip()))
+            if ends:
+                heard.append((pending[0], pending[1].strip()))
+                pending = None
+            continue
+        mark = LIVE_REGION.match(line)
+        if mark:
+            live = mark.group(1) == "vvvvv"
+            continue
+        found = SPOKEN.search(line) or SPOKEN_BEGINS.search(line)
+        if found:
+            utterance = (first + i, ("notification " if live else "") + found.group(1).strip())
+            if found.re is SPOKEN:
+                heard.append(utterance)
+            else:
+                pending = utterance
+    return heard
 
 
 def as_text(utterances):
@@ -239,14 +473,16 @@ def heard_any(utterances, never):
     return [piece for piece in never if piece in text]
 
 
-def play_step(session, log, window, step, first_step):
+def play_step(session, log, window, step, start=None, focus=False):
     """Plays one step: its keys, each once Orca is done with the one before.
     Returns the keys pressed, all Orca spoke meanwhile, what of the step's
     required texts its last key's own speech lacks, and the log line where
-    the first of them was heard."""
+    the first of them was heard. In the first step what must be heard is
+    searched from the log line `start` on, where the target began, and with
+    `focus` the window is given the keyboard before the step's keys."""
     keys, heard, last = [], [], None
     # No window manager: at the start the window gets the keyboard itself.
-    presses = step.presses or ([None] if first_step else [])
+    presses = ([None] if focus else []) + step.presses
     for i, key in enumerate(presses):
         if last is not None:
             heard += spoken(log.since(last), last)
@@ -264,16 +500,17 @@ def play_step(session, log, window, step, first_step):
         return keys, heard, list(step.required), None
     # The last key's own speech: until everything is heard or the time is
     # up, then until Orca is done with it.
+    searched = last if start is None else start
     deadline = time.monotonic() + STEP_TIMEOUT
-    while heard_in_order(spoken(log.since(last), last), step.required)[0] and time.monotonic() < deadline:
+    while heard_in_order(spoken(log.since(searched), searched), step.required)[0] and time.monotonic() < deadline:
         time.sleep(0.1)
     log.wait_quiet()
     speech = spoken(log.since(last), last)
-    missing, begins = heard_in_order(speech, step.required)
+    missing, begins = heard_in_order(spoken(log.since(searched), searched), step.required)
     return keys, heard + speech, missing, begins
 
 
-def play(program, work):
+def play(target, work):
     session = Session(work)
     log = OrcaLog(os.path.join(work, "orca-debug.log"))
     report = []
@@ -283,20 +520,8 @@ def play(program, work):
         orca = session.start(ORCA_ALONE + ["orca", "--debug-file=" + log.path])
         if not log.wait_for(r"SPEECH OUTPUT: 'Screen reader on", 60):
             raise RuntimeError("Orca did not start")
-        folder = os.path.join(work, "program")
-        os.makedirs(folder, exist_ok=True)
-        shutil.copy2(program, os.path.join(folder, "stompfield-rivetkeeper"))
-        with open(os.path.join(folder, "KOVA.txt"), "wb") as f:
-            f.write(ROSTER)
-        # A sanitizer build is checked for its own leaks, not the D-Bus library's.
-        suppressions = os.path.join(os.path.dirname(os.path.abspath(__file__)), "system-leaks.supp")
-        lsan = ":".join(filter(None, [os.environ.get("LSAN_OPTIONS"), "suppressions=" + suppressions]))
-        app = session.start([os.path.join(folder, "stompfield-rivetkeeper")], extra_env={"LSAN_OPTIONS": lsan})
-        found = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^" + re.escape(TITLE) + "$")
-        window = found.stdout.split()[0] if found.stdout.split() else None
-        if not window:
-            raise RuntimeError("the window did not open")
-        log.wait_quiet()
+        started_at = log.count()
+        window = target.start(session, log, work)
 
         failed = False
         focused_at = log.count()
@@ -314,9 +539,11 @@ def play(program, work):
                     failed = True
             waiting.clear()
 
-        for number, step in enumerate(read_steps()):
+        for number, step in enumerate(read_steps(target)):
             first = log.count()
-            keys, heard, missing, begins = play_step(session, log, window, step, number == 0)
+            keys, heard, missing, begins = play_step(session, log, window, step,
+                                                     started_at if number == 0 else None,
+                                                     number == 0 and target.focus_window)
             if begins is not None:
                 settle(begins)
             entry = (step.title, keys, [utterance for _, utterance in heard], missing)
@@ -325,18 +552,15 @@ def play(program, work):
             if step.never:
                 waiting.append((entry, first, step.never))
 
-        try:
-            status = app.wait(timeout=30)
-        except subprocess.TimeoutExpired:
-            status = None
+        gone, problem = target.finish(log, focused_at)
         if waiting:
             # An end marker for the last steps: Orca lets go of the ended
             # program's window only once it has spoken all the program had it
-            # say; a program still running has Orca echo a key it sends. A
+            # say; a window still there has Orca echo a key it sends. A
             # program gone from the bus before Orca asked after its window
             # (seen on a loaded machine) leaves no such line: then Orca's log
             # falling quiet after the program's end is the end.
-            if status is None:
+            if not gone:
                 since, marker = log.count(), r"SPEECH OUTPUT: 'left shift"
                 session.xdotool("key", "--clearmodifiers", "shift")
                 timeout = STEP_TIMEOUT
@@ -344,25 +568,32 @@ def play(program, work):
                 since, marker, timeout = waiting[-1][1], WINDOW_GONE, WINDOW_GONE_TIMEOUT
             if log.wait_for(marker, timeout, since=since):
                 settle(next(since + i for i, line in enumerate(log.since(since)) if re.search(marker, line)))
-            elif status is not None and log.wait_quiet():
+            elif gone and log.wait_quiet():
                 settle(log.count())
             else:
                 report.append(("the end marker", [], [], [marker]))
                 failed = True
         forbidden = [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
         orca.terminate()
-        return report, status, forbidden, failed
+        return report, problem, forbidden, failed
     finally:
+        target.stop()
         session.stop()
 
 
 def main():
-    if len(sys.argv) < 2:
+    args = sys.argv[1:]
+    keep = None
+    if len(args) >= 2 and args[-2] == "--keep":
+        keep, args = args[-1], args[:-2]
+    if len(args) == 3 and args[0] == "--page" and args[1] in BROWSERS:
+        target = Page(args[1], os.path.abspath(args[2]))
+    elif len(args) == 1 and not args[0].startswith("-"):
+        target = Program(os.path.abspath(args[0]))
+    else:
         print(__doc__)
         return 2
-    program = os.path.abspath(sys.argv[1])
-    keep = sys.argv[3] if len(sys.argv) > 3 and sys.argv[2] == "--keep" else None
-    for tool in ("Xvfb", "dbus-daemon", "dbus-send", "orca", "xdotool", "speech-dispatcher"):
+    for tool in ("Xvfb", "dbus-daemon", "dbus-send", "orca", "xdotool", "speech-dispatcher") + target.tools:
         if not shutil.which(tool):
             print(f"orca_game: {tool} is missing; scripts/setup-debian.sh installs it")
             return 2
@@ -378,10 +609,11 @@ def main():
     work = keep or tempfile.mkdtemp(prefix="rk-orca-")
     os.makedirs(work, exist_ok=True)
     try:
-        report, status, forbidden, failed = play(program, work)
+        report, problem, forbidden, failed = play(target, work)
     except (RuntimeError, subprocess.SubprocessError, OSError) as e:
         print(f"orca_game: the session did not start: {e} (logs in {work})")
         return 2
+    print(f"orca_game: {target.title}")
     for title, keys, heard, missing in report:
         mark = "MISSING" if missing else "ok"
         print(f"[{mark}] {title}: {' '.join(keys) or '(focus)'}")
@@ -391,9 +623,9 @@ def main():
             print(f"        {'HEARD' if pattern.startswith('(not) ') else 'NOT HEARD'}: {pattern}")
     for line in forbidden:
         print(f"[FORBIDDEN] {line}")
-    if status != 0:
-        print(f"[FAILED] the program ended with status {status} after 終了")
-    ok = not failed and not forbidden and status == 0
+    if problem:
+        print(f"[FAILED] {problem}")
+    ok = not failed and not forbidden and not problem
     print("orca_game: " + ("everything was heard" if ok else f"something was not heard (logs in {work})"))
     if ok and not keep:
         shutil.rmtree(work, ignore_errors=True)

@@ -290,8 +290,10 @@ export class Player {
 }
 
 // The live region's text as a screen reader is given it: the leaves of
-// Chromium's accessibility tree under it, or elsewhere its text content.
+// Chromium's accessibility tree under it, or elsewhere its text content;
+// once the region says what it was last given (it says it a moment later).
 export async function liveRegionText(page, engine, region) {
+  await page.waitForFunction((e) => e.dataset.said === e.dataset.count, {}, region);
   if (engine.announcements === 'text') return region.evaluate((e) => e.textContent);
   const node = await page.accessibility.snapshot({ root: region, interestingOnly: false });
   const texts = [];

@@ -17,6 +17,9 @@
                          // step scrolls in rows drawn already
   var DROP_ROWS = 12;    // rows the mouse's drop-down shows at most
   var TYPE_PAUSE = 500;  // ms without a key that ends a type-ahead run
+  var SHOWN_KEPT = 64;   // options a face keeps for the entries it showed
+                         // while it had the keyboard (see showChosen)
+  var SWEEP_PAUSE = 1000; // ms after the keyboard left a face before they go
   var Touch = window.RkTouchPanel;
 
   var openBox = null;
@@ -117,7 +120,17 @@
     }
     element.classList.add('rk-combobox');
     element.textContent = '';
+    // The chosen entry stands on the face as an option of a list of its
+    // own, as a desktop's closed list shows it to a screen reader (see
+    // showChosen).
     this.value = make('span', 'rk-cb-value', element);
+    this.value.setAttribute('role', 'listbox');
+    this.shown = this.makeShown(this.value);
+    this.shown.setAttribute('aria-selected', 'true');
+    this.left = [];          // options of entries shown before, now empty
+    this.sweepTimer = null;
+    this.picking = false;    // the caller is hearing of a pick
+    this.description = '';
     element.setAttribute('role', 'combobox');
     element.setAttribute('aria-haspopup', 'listbox');
     element.setAttribute('aria-expanded', 'false');
@@ -160,6 +173,7 @@
       [element, 'click', function (event) { box.onFaceClick(event); }],
       [element, 'keydown', function (event) { box.onKeyDown(event); }],
       [element, 'blur', function (event) { box.onBlur(event); }],
+      [element, 'blur', function () { box.sweepLater(); }],
       // The focus ring is for the keyboard: a face the pointer took shows
       // none until a key is pressed on it.
       [element, 'pointerdown', function () { element.classList.add('rk-cb-pointer'); }],
@@ -264,8 +278,9 @@
     },
 
     setDescription: function (text) {
-      if (text) this.face.setAttribute('aria-description', text);
-      else this.face.removeAttribute('aria-description');
+      this.description = text || '';
+      // The description a pick gives waits for the option that shows it.
+      if (!this.picking) this.describe();
     },
 
     isOpen: function () { return !this.popup.hidden; },
@@ -274,6 +289,7 @@
     destroy: function () {
       this.close();
       if (warmFace === this.face) warmFace = null;
+      if (this.sweepTimer !== null) clearTimeout(this.sweepTimer);
       attached.delete(this.face);
       for (var i = 0; i < this.listeners.length; ++i) {
         var listener = this.listeners[i];
@@ -303,20 +319,103 @@
       return text === undefined || text === null ? '' : String(text);
     },
 
-    showChosen: function (shownText) {
-      var text = this.chosen < 0 ? '' : typeof shownText === 'string' ? shownText : this.text(this.chosen);
-      if (this.value.textContent !== text) this.value.textContent = text;
+    makeShown: function (parent) {
+      var option = make('span', 'rk-cb-shown', parent);
+      option.setAttribute('role', 'option');
+      option.setAttribute('aria-selected', 'false');
+      return option;
     },
 
-    // A pick by the player: the face shows it at once, then the caller hears
-    // of it and may set another choice, which then stands.
+    // Where the list has the keyboard and is closed, a new entry is shown
+    // by a new option that the face's own list selects: screen readers
+    // follow a closed desktop list that way, while a face whose text
+    // changes says nothing to Orca. The option is made anew each time: one
+    // that a screen reader has read before tells it every later change of
+    // its description, which it would say a second time. And the options of
+    // the entries shown before stay, empty, until the keyboard has left the
+    // face: Orca takes an option that leaves the list it is on for the one
+    // it is on, and loses its place. Elsewhere the text alone changes.
+    showChosen: function (shownText) {
+      if (this.picking) return;
+      var text = this.chosen < 0 ? '' : typeof shownText === 'string' ? shownText : this.text(this.chosen);
+      var shown = this.shown;
+      if (shown.textContent === text) {
+        this.markPlace(shown);
+        return;
+      }
+      if (document.activeElement !== this.face || this.isOpen()) {
+        shown.textContent = text;
+        this.markPlace(shown);
+        return;
+      }
+      var next = this.left.length < SHOWN_KEPT ? this.makeShown(this.value) : this.left.shift();
+      next.textContent = text;
+      this.markPlace(next);
+      this.describeOption(next);
+      next.setAttribute('aria-selected', 'true');
+      shown.setAttribute('aria-selected', 'false');
+      shown.textContent = '';
+      shown.removeAttribute('aria-description');
+      this.left.push(shown);
+      this.shown = next;
+    },
+
+    // The shown entry's place among the entries.
+    markPlace: function (option) {
+      var size = String(this.count);
+      var position = String(this.chosen + 1);
+      if (option.getAttribute('aria-setsize') !== size) option.setAttribute('aria-setsize', size);
+      if (option.getAttribute('aria-posinset') !== position) option.setAttribute('aria-posinset', position);
+    },
+
+    // The face's description, and the shown option's, which a screen reader
+    // that is on the option reads with it.
+    describe: function () {
+      if (this.description) this.face.setAttribute('aria-description', this.description);
+      else this.face.removeAttribute('aria-description');
+      this.describeOption(this.shown);
+    },
+
+    describeOption: function (option) {
+      if ((option.getAttribute('aria-description') || '') === this.description) return;
+      if (this.description) option.setAttribute('aria-description', this.description);
+      else option.removeAttribute('aria-description');
+    },
+
+    // The empty options go once the keyboard is somewhere else, and a
+    // screen reader with it.
+    sweepLater: function () {
+      var box = this;
+      if (this.sweepTimer !== null) clearTimeout(this.sweepTimer);
+      this.sweepTimer = setTimeout(function () {
+        box.sweepTimer = null;
+        if (document.activeElement === box.face) return;
+        for (var i = 0; i < box.left.length; ++i) box.left[i].remove();
+        box.left.length = 0;
+      }, SWEEP_PAUSE);
+    },
+
+    // A pick by the player: the face shows it at once, then the caller
+    // hears of it and may set another choice, which then stands; then the
+    // face shows that, with the description the caller gave. The option
+    // that shows the pick is selected before the face's description
+    // changes, so that a screen reader that went to the option hears the
+    // entry and its description once, in that order: all of it within the
+    // one task, of which a screen reader is told only the end.
     pick: function (index) {
       this.close();
       if (index < 0 || index >= this.count) return;
       this.chosen = index;
-      this.showChosen();
       this.focus();
-      this.onPick(index);
+      this.showChosen();
+      this.picking = true;
+      try {
+        this.onPick(index);
+      } finally {
+        this.picking = false;
+        this.showChosen();
+        this.describe();
+      }
     },
 
     focus: function () {

@@ -309,7 +309,10 @@ var RkDomLibrary = {
         }
         list.drawn = list.generation;
       }
-      for (var k = 0; k < rows.length; ++k) RK.markLine(list, rows[k], k);
+      for (var k = 0; k < rows.length; ++k) {
+        RK.markLine(list, rows[k], k);
+        RK.placeLine(list, rows[k], k);
+      }
     },
 
     // A longer list: the rows in view and a few beyond, in one block moved
@@ -359,6 +362,8 @@ var RkDomLibrary = {
 
     LIST_OVERSCAN: 12,
 
+    ANNOUNCE_PAUSE: 100,  // ms from an action to its live region's text
+
     fillRow: function (list, row, index, text) {
       if (row.rkIndex !== index) {
         row.rkIndex = index;
@@ -370,6 +375,16 @@ var RkDomLibrary = {
       var size = String(list.count);
       if (row.getAttribute('aria-setsize') !== size) row.setAttribute('aria-setsize', size);
       RK.markLine(list, row, index);
+      RK.placeLine(list, row, index);
+    },
+
+    // A line tells a screen reader where it stands, "12 行中 2 行目", as the
+    // program's lines do on the desktop: the slot lines' own numbers count
+    // slots, not lines, and a screen reader says a line's place only when
+    // asked.
+    placeLine: function (list, row, index) {
+      var place = RK.texts.linePlace.replace('%1', String(list.count)).replace('%2', String(index + 1));
+      if (row.getAttribute('aria-description') !== place) row.setAttribute('aria-description', place);
     },
 
     // The selected line stands out; the current one, where the keyboard is,
@@ -748,12 +763,23 @@ var RkDomLibrary = {
     return document.activeElement === RK.elements[handle] && document.hasFocus() ? 1 : 0;
   },
 
-  // What a screen reader is told beyond the control it is on.
+  // What a screen reader is told beyond the control it is on. The region
+  // says it a moment later, once the page has drawn all the action
+  // changed: 選択 redraws the whole sheet, and Orca drops the changes of a
+  // live region that reach it in the middle of such a flood of events. The
+  // count tells at once that something is said, and the said mark when the
+  // region says it; of two said within the pause the later stands.
   rk_dom_announce: function (ptr, length) {
     var region = document.getElementById('rk-announcer');
     if (!region) return;
-    region.textContent = RK.text(ptr, length);
-    region.dataset.count = String(Number(region.dataset.count || 0) + 1);
+    var text = RK.text(ptr, length);
+    var count = String(Number(region.dataset.count || 0) + 1);
+    region.dataset.count = count;
+    setTimeout(function () {
+      if (region.dataset.count !== count) return;
+      region.textContent = text;
+      region.dataset.said = count;
+    }, RK.ANNOUNCE_PAUSE);
   },
 
   rk_dom_set_description: function (handle, ptr, length) {

@@ -33,13 +33,15 @@ constexpr std::array kFontNames = {
 };
 
 // The texts the page shows of its own, beside the window's: a finger's tap
-// on a list or a button opens a panel of it, closed by this button.
+// on a list or a button opens a panel of it, closed by this button; and a
+// list's line tells a screen reader its place among the lines.
 struct PageText {
   const char* name;
   const char32_t* text;
 };
 constexpr std::array kPageTexts = {
     PageText{"close", U"閉じる"},
+    PageText{"linePlace", U"%1 行中 %2 行目"},
 };
 
 void Name(std::string_view group, std::string_view name, int value) {
