@@ -1,5 +1,7 @@
 #include "console/platform/Speech.h"
 
+#include <string>
+
 #include "console/platform/Controls.h"
 
 namespace rk {
@@ -23,6 +25,21 @@ Text HeardText(TextView text) {
     heard += c;
   }
   return heard;
+}
+
+Text LinePlace(int count, int line) {
+  const Text values[] = {FromUtf8(std::to_string(count)), FromUtf8(std::to_string(line))};
+  const TextView pattern = kLinePlacePattern;
+  Text place;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == U'%' && i + 1 < pattern.size() && (pattern[i + 1] == U'1' || pattern[i + 1] == U'2')) {
+      place += values[pattern[i + 1] - U'1'];
+      ++i;
+    } else {
+      place += pattern[i];
+    }
+  }
+  return place;
 }
 
 bool Speech::WindowShown() const { return window_ && window_->Shown(); }

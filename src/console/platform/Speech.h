@@ -16,6 +16,13 @@ class Window;
 // `text` as it is heard, on one line.
 Text HeardText(TextView text);
 
+// A list line tells a screen reader where it stands among the list's lines,
+// "12 行中 2 行目": the slot lines' own numbers count slots, not lines. The
+// pattern has the count for %1 and the line, from 1, for %2, for a shell
+// that fills it in as each line is read.
+inline constexpr char32_t kLinePlacePattern[] = U"%1 行中 %2 行目";
+Text LinePlace(int count, int line);
+
 class Speech {
  public:
   virtual ~Speech() = default;

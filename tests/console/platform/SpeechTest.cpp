@@ -76,5 +76,10 @@ TEST(Speech, NothingIsGatheredWhileNoScreenReaderListens) {
   EXPECT_EQ(speech.began, 0);
 }
 
+TEST(LinePlace, CountsTheListsLinesAndTheLineFromOne) {
+  EXPECT_EQ(ToUtf8(LinePlace(12, 2)), "12 行中 2 行目");
+  EXPECT_EQ(ToUtf8(LinePlace(833333, 833333)), "833333 行中 833333 行目");
+}
+
 }  // namespace
 }  // namespace rk

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include "console/platform/Speech.h"
+#include "console/platform/qt/QtText.h"
 #include "console/platform/qt/QtTextLine.h"
 
 namespace rk {
@@ -50,15 +52,14 @@ class FixedLineDelegate final : public QStyledItemDelegate {
   int lineHeight_;
 };
 
-// A line tells a screen reader where it stands, "12 行中 2 行目": the slot
-// lines' own numbers count slots, not lines, and the screen reader would
-// not say where a line stands unless asked.
+// A line tells a screen reader where it stands, which it would not say
+// unless asked.
 class CountedLine final : public QListWidgetItem {
  public:
   explicit CountedLine(const QString& text) : QListWidgetItem(text) {}
   QVariant data(int role) const override {
     if (role != Qt::AccessibleDescriptionRole || !listWidget()) return QListWidgetItem::data(role);
-    return QStringLiteral("%1 行中 %2 行目").arg(listWidget()->count()).arg(listWidget()->row(this) + 1);
+    return ToQString(LinePlace(listWidget()->count(), listWidget()->row(this) + 1));
   }
 };
 

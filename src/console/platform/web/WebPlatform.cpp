@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "console/platform/Speech.h"
 #include "console/platform/web/WebColour.h"
 
 namespace rk::web {
@@ -41,7 +42,7 @@ struct PageText {
 };
 constexpr std::array kPageTexts = {
     PageText{"close", U"閉じる"},
-    PageText{"linePlace", U"%1 行中 %2 行目"},
+    PageText{"linePlace", kLinePlacePattern},
 };
 
 void Name(std::string_view group, std::string_view name, int value) {
