@@ -11,6 +11,14 @@
 
 set(RK_WEB_DOM_FILE ${CMAKE_SOURCE_DIR}/${RK_WEB_DOM})
 
+# A player's browser fetches the wasm before the page can start: a release
+# is built for size, a sixth less gzip than for speed, which keeps the page
+# within its weight; make web-bench times what that costs.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_compile_options(-Os)
+  add_link_options(-Os)
+endif()
+
 # The browser decodes code page 932; the C library here has no table for it.
 add_library(rk_core STATIC ${RK_PLATFORM_SOURCES} ${RK_MECHDATA_SOURCES} ${RK_CP932_BROWSER}
   ${RK_SHEET_SOURCES} ${RK_FORM_SOURCES})
