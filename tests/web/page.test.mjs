@@ -32,12 +32,17 @@ function pageTests(engine) {
   // A page on its own server, serving `replace` in place of the site's files.
   async function withPage(replace, run, options) {
     const site = await serveFolder(siteFolder, replace);
-    const page = await openPage(browser, site.url, options);
+    let page = null;
     try {
+      page = await openPage(browser, site.url, options);
       await run(page, site);
     } finally {
-      await page.close();
-      await site.close();
+      // The server goes even when the page would not open or close.
+      try {
+        if (page && !page.isClosed()) await page.close();
+      } finally {
+        await site.close();
+      }
     }
   }
 

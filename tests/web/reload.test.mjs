@@ -59,12 +59,17 @@ inEachEngine((engine) => {
   // it closes.
   async function withPage(replace, run) {
     const site = await serveFolder(siteFolder, replace);
-    const page = await openPage(browser, site.url);
+    let page = null;
     try {
+      page = await openPage(browser, site.url);
       await run(page, site);
     } finally {
-      if (!page.isClosed()) await page.close();
-      await site.close();
+      // The server goes even when the page would not open or close.
+      try {
+        if (page && !page.isClosed()) await page.close();
+      } finally {
+        await site.close();
+      }
     }
   }
 
