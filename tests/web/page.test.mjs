@@ -9,13 +9,12 @@ import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { inEachEngine, launchBrowser, openPage, popupOf, tabClosed } from './support/browser.mjs';
+import { inEachEngine, launchBrowser, popupOf, tabClosed, withSitePage } from './support/browser.mjs';
 import { webBuild } from './support/build.mjs';
 import { buildCacheName, workerActivated } from './support/offline.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
 import { controlState } from './support/sheet.mjs';
-import { serveFolder } from './support/server.mjs';
 
 const title = 'Stompfield Rivetkeeper Ver.1.04';
 const siteFolder = join(webBuild, 'site');
@@ -28,23 +27,6 @@ function pageTests(engine) {
     console.log(`${engine.title}: ${await browser.version()}`);
   });
   after(async () => { await browser?.close(); });
-
-  // A page on its own server, serving `replace` in place of the site's files.
-  async function withPage(replace, run, options) {
-    const site = await serveFolder(siteFolder, replace);
-    let page = null;
-    try {
-      page = await openPage(browser, site.url, options);
-      await run(page, site);
-    } finally {
-      // The server goes even when the page would not open or close.
-      try {
-        if (page && !page.isClosed()) await page.close();
-      } finally {
-        await site.close();
-      }
-    }
-  }
 
   async function openMessage(page) {
     return page.evaluate(() => {
@@ -59,7 +41,7 @@ function pageTests(engine) {
   }
 
   test(`without KOVA.txt the stop message comes in a modal box, then the lists stay empty, in ${engine.title}`, async () => {
-    await withPage({ 'KOVA.txt': null }, async (page) => {
+    await withSitePage(browser, { 'KOVA.txt': null }, async (page) => {
       const player = new Player(page, engine);
       assert.deepEqual(await openMessage(page), { title, text: 'メックデータファイルが存在しません。', modal: true });
       // While the box is up, the window behind it takes no clicks.
@@ -76,7 +58,7 @@ function pageTests(engine) {
 
   test(`bad lines are listed in one message and the good mechs load, in ${engine.title}`, async () => {
     const roster = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2), Buffer.from('"short,line"\r\n')]);
-    await withPage({ 'KOVA.txt': roster }, async (page) => {
+    await withSitePage(browser, { 'KOVA.txt': roster }, async (page) => {
       const message = await openMessage(page);
       assert.equal(message.title, title);
       assert.match(message.text, /^メックデータファイルに読み込めない行があります。/);
@@ -89,7 +71,7 @@ function pageTests(engine) {
   test(`names from the file are shown as text, never run as markup, in ${engine.title}`, async () => {
     const hostile = '<img src=x onerror="window.ran=1">';
     const roster = plainLine('<b>B</b>', hostile) + plainLine('A&amp;', '"><script>window.ran=2</script>');
-    await withPage({ 'KOVA.txt': Buffer.from(roster) }, async (page) => {
+    await withSitePage(browser, { 'KOVA.txt': Buffer.from(roster) }, async (page) => {
       assert.deepEqual((await controlState(page, 'cboName')).entries, [hostile, '"><script>window.ran=2</script>']);
       assert.deepEqual((await controlState(page, 'cboCode')).entries, ['<b>B</b>', 'A&amp;']);
       await new Player(page, engine).click('cmdSelect');
@@ -104,7 +86,7 @@ function pageTests(engine) {
   // on the file of that digest, until the program ends (reload.test.mjs
   // plays it again).
   test(`the page asks only its own files, keeps nothing but them in the build's cache and the sheet in the tab's own storage until "終了", and runs no inline or foreign script, in ${engine.title}`, async () => {
-    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(1)', 2);
@@ -142,7 +124,7 @@ function pageTests(engine) {
   });
 
   test(`on a tablet in landscape the whole sheet shows, every slot line whole and without scrolling, in ${engine.title}`, async () => {
-    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
       await new Player(page, engine).click('cmdSelect');
       const layout = await page.evaluate(() => {
         const window = document.getElementById('frmMData').getBoundingClientRect();
@@ -167,7 +149,7 @@ function pageTests(engine) {
   // Every engine's runner can count the page's own calls of window.close,
   // and see the tabs it opens.
   test(`"終了" closes a tab its script opened, and leaves any other tab saying the program has ended, in ${engine.title}`, async () => {
-    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       await page.evaluate(() => {
         window.rkCloseCalls = 0;
         const close = window.close.bind(window);
@@ -208,7 +190,7 @@ function pageTests(engine) {
     const dropped = join(folder, 'KOVA.txt');
     writeFileSync(dropped, plainLine('DR-1', 'Dropped') + '"bad"\r\n');
     try {
-      await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+      await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
         const player = new Player(page, engine);
         await player.pick('cboCode', 1);
         await player.click('cmdSelect');

@@ -15,7 +15,7 @@ import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage } from './support/browser.mjs';
+import { inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage, withSitePage } from './support/browser.mjs';
 import { webBuild } from './support/build.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
@@ -54,25 +54,6 @@ inEachEngine((engine) => {
   });
   after(async () => { await browser?.close(); });
 
-  // A page on its own server, serving `replace` in place of the site's
-  // files (changed as the test goes on); `run` may open more tabs, which
-  // it closes.
-  async function withPage(replace, run) {
-    const site = await serveFolder(siteFolder, replace);
-    let page = null;
-    try {
-      page = await openPage(browser, site.url);
-      await run(page, site);
-    } finally {
-      // The server goes even when the page would not open or close.
-      try {
-        if (page && !page.isClosed()) await page.close();
-      } finally {
-        await site.close();
-      }
-    }
-  }
-
   // The sheet a page shows when it starts afresh on that roster.
   async function freshSheet(roster) {
     const site = await serveFolder(siteFolder, { 'KOVA.txt': roster });
@@ -87,7 +68,7 @@ inEachEngine((engine) => {
   }
 
   test(`a reload in the middle of a game gives the same sheet, with nothing said and no message twice, in ${engine.title}`, async () => {
-    await withPage({ 'KOVA.txt': withBadLine }, async (page) => {
+    await withSitePage(browser, { 'KOVA.txt': withBadLine }, async (page) => {
       const player = new Player(page, engine);
       assert.match((await player.closeMessages())[0], badLineMessage);
       await player.pick('cboCode', 2);
@@ -139,7 +120,7 @@ inEachEngine((engine) => {
 
   test(`a reload after "再選択" gives the blank sheet with the same mech and the lock's text colour; after "終了", a fresh page, in ${engine.title}`, async () => {
     const fresh = await freshSheet(threeMechs);
-    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
       const player = new Player(page, engine);
       await player.pick('cboName', 1);
       await player.click('cmdSelect');
@@ -174,7 +155,7 @@ inEachEngine((engine) => {
 
   test(`a second tab starts afresh, and each tab keeps its own sheet, in ${engine.title}`, async () => {
     const fresh = await freshSheet(threeMechs);
-    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const first = new Player(page, engine);
       await first.click('cmdSelect');
       await first.doubleClick('lstBody(1)', 0);
@@ -205,7 +186,7 @@ inEachEngine((engine) => {
     const changed = Buffer.from(plainLine('ED-1', 'Edited') + plainLine('ED-2', 'Again'));
     const fresh = await freshSheet(changed);
     const replace = { 'KOVA.txt': threeMechs };
-    await withPage(replace, async (page) => {
+    await withSitePage(browser, replace, async (page) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(0)', 0);
@@ -246,7 +227,7 @@ inEachEngine((engine) => {
         notice: 'タブに残した記録シートを読めなかったため、最初から始めました。' },
     ];
     const fresh = await freshSheet(threeMechs);
-    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
       for (const { kept, notice } of cases) {
         await page.evaluate((key, text) => sessionStorage.setItem(key, text), sheetKey, kept);
         await reloadPage(page);
@@ -305,7 +286,7 @@ inEachEngine((engine) => {
     const dropped = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2),
       Buffer.from(plainLine('DR-1', 'Dropped') + '"bad"\r\n', 'latin1')]);
     const fresh = await freshSheet(threeMechs);
-    await withPage({ 'KOVA.txt': threeMechs }, async (page, site) => {
+    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await drop(page, dropped);
@@ -339,7 +320,7 @@ inEachEngine((engine) => {
     const big = Buffer.from(plainLine('DR-1', 'Dropped') +
       `"BIG-1,Big,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,${'2,1,7,'.repeat(2000000)}2,1,7"\r\n`, 'latin1');
     const fresh = await freshSheet(threeMechs);
-    await withPage({ 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
       await drop(page, big);
       await page.waitForFunction(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount() === 2);
       const player = new Player(page, engine);

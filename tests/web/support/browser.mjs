@@ -140,6 +140,25 @@ export async function openPage(browser, url, options) {
   return page;
 }
 
+// The site's files served on a server of their own, with `replace` in place
+// of some (changed as the test goes on), and the page opened from there;
+// `run(page, site)` may open more tabs, which it closes. The page and the
+// server go even when the page would not open or close.
+export async function withSitePage(browser, replace, run, options) {
+  const site = await serveFolder(join(webBuild, 'site'), replace);
+  let page = null;
+  try {
+    page = await openPage(browser, site.url, options);
+    await run(page, site);
+  } finally {
+    try {
+      if (page && !page.isClosed()) await page.close();
+    } finally {
+      await site.close();
+    }
+  }
+}
+
 // The page's tab closed and `url` opened in a new tab of the same browser,
 // as a player closes the page and comes back to it; WebKitGTK's tab stays in
 // the page's WebDriver session, since each session is a browser of its own.
