@@ -6,7 +6,7 @@ import { test } from 'node:test';
 import { inEachEngine, siteWithRoster } from './support/browser.mjs';
 import { Player } from './support/player.mjs';
 import { qx4rHits, threeMechs } from './support/roster.mjs';
-import { checkedBoxes, colours, controlState, shownColour } from './support/sheet.mjs';
+import { assertHitShown, checkedBoxes, colours, controlState, shownColour } from './support/sheet.mjs';
 
 const allNormal = 'エンジン正常\nジャイロ正常\nセンサー正常';
 const numberFields = ['txtWeight', 'txtMP(0)', 'txtMP(1)', 'txtMP(2)', 'txtHeat'];
@@ -85,11 +85,7 @@ inEachEngine((engine) => {
     // Critical hits by double-click: engine, gyro, sensors.
     for (const hit of qx4rHits) {
       await player.doubleClick(`lstBody(${hit.list})`, hit.line);
-      const list = await controlState(page, `lstBody(${hit.list})`);
-      assert.equal(list.lines[hit.line], hit.after);
-      assert.equal(list.selected, hit.line);
-      assert.deepEqual(await checkedBoxes(page), hit.boxes);
-      assert.equal((await controlState(page, 'lblStatus')).text, hit.status);
+      await assertHitShown(page, hit);
     }
     // The README's picture of the page: a sheet in play on a tablet's screen,
     // as Chromium draws it; another engine's beside it, named after it.

@@ -95,7 +95,7 @@ inEachEngine((engine) => {
       assert.equal(c.cmdSelect.text, '再選択');
       assert.deepEqual([c['cboMData(3)'].index, c['cboMData(4)'].index], [3, 3], 'the re-pick moved the rear back');
       assert.equal(c['cboMData(0)'].background, red);
-      assert.deepEqual([c['cboWeapon(0)'].shown, c['cboWeapon(0)'].background], ['0', red]);
+      assert.deepEqual([c['cboWeapon(0)'].text, c['cboWeapon(0)'].background], ['0', red]);
       assert.equal(c['lstBody(1)'].lines[0], '1-1：致命的命中');
       assert.equal(c['lstBody(0)'].lines[1], '2：致命的命中');
       assert.equal(c.lstWeapon.selected, 1);
@@ -130,7 +130,7 @@ inEachEngine((engine) => {
       await player.click('cmdSelect');
       const blank = await wholeSheet(page);
       const c = blank.controls;
-      assert.deepEqual([c.cmdSelect.text, c.cboCode.shown, c.cboName.index], ['選択', 'HM-1', 1]);
+      assert.deepEqual([c.cmdSelect.text, c.cboCode.text, c.cboName.index], ['選択', 'HM-1', 1]);
       assert.deepEqual(c['cboMData(1)'].entries, []);
       assert.deepEqual(c['lstBody(2)'].lines, fresh.controls['lstBody(2)'].lines);
       // The first lock gave the selectors and the number fields the button

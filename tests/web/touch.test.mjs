@@ -14,7 +14,7 @@ import { inEachEngine, openPage, reloadPage, siteWithRoster } from './support/br
 import { webBuild } from './support/build.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, qx4rHits, threeMechs } from './support/roster.mjs';
-import { checkedBoxes, colours, controlState, hitBoxIds, shownColour, wholeSheet } from './support/sheet.mjs';
+import { assertHitShown, checkedBoxes, colours, controlState, hitBoxIds, shownColour, wholeSheet } from './support/sheet.mjs';
 import { serveFolder } from './support/server.mjs';
 import { openPanel, panelTargets, TouchPlayer } from './support/touch.mjs';
 
@@ -155,11 +155,7 @@ inEachEngine((engine) => {
         // Three hits, each a tap on the line and a double tap in its panel.
         for (const hit of qx4rHits) {
           await player.doubleClick(`lstBody(${hit.list})`, hit.line);
-          const list = await controlState(page, `lstBody(${hit.list})`);
-          assert.equal(list.lines[hit.line], hit.after);
-          assert.equal(list.selected, hit.line);
-          assert.deepEqual(await checkedBoxes(page), hit.boxes);
-          assert.equal((await controlState(page, 'lblStatus')).text, hit.status);
+          await assertHitShown(page, hit);
           assert.equal(await openPanel(page), null, 'the panel closes on the hit');
         }
         if (process.env.RK_TOUCH_SHOTS) {

@@ -1,20 +1,47 @@
 // What the player sees of the sheet, read from the page: the shown entry of
 // each drop-down list with its entries, the lines of the list boxes,
 // captions, boxes, and colours as they come out on the screen.
+import assert from 'node:assert/strict';
 import { PNG } from 'pngjs';
 
 const byId = (id) => `[id="${id.replace(/"/g, '\\"')}"]`;
 
-// `entries: false` leaves out a drop-down list's entries, which the widget
-// reads one text at a time from the program.
-export async function controlState(page, id, { entries = true } = {}) {
-  return page.$eval(byId(id), (element, withEntries) => {
+// Runs in the page: the state of each control named, or of every control of
+// the window when `ids` is null, by object name. Of a control on the screen,
+// what it shows (a drop-down list's shown entry and choice, and its entries
+// unless `withEntries` is false, since the widget reads them one text at a
+// time from the program; a list box's lines, drawn or not, and its selected
+// line; a box; a text or caption) and its colour on the screen; `whole` adds
+// all else a reload must bring back. Of a hidden control, with `whole`, only
+// that it is hidden.
+function readControls(ids, withEntries, whole) {
+  const frame = document.getElementById('frmMData');
+  const elements = ids
+    ? ids.map((id) => document.getElementById(id) || (() => { throw new Error(`no control ${id}`); })())
+    : Array.from(frame ? frame.querySelectorAll('[data-rk-handle]') : []);
+  const controls = {};
+  for (const element of elements) {
     const style = getComputedStyle(element);
     const state = {
-      visible: element.offsetParent !== null && style.display !== 'none',
       disabled: Boolean(element.disabled) || element.getAttribute('aria-disabled') === 'true',
       background: style.backgroundColor,
     };
+    if (whole) {
+      if (!element.getClientRects().length) {
+        controls[element.id] = { hidden: true };
+        continue;
+      }
+      Object.assign(state, {
+        colour: style.color,
+        painted: [element.style.backgroundColor, element.style.color],
+        readOnly: Boolean(element.readOnly),
+        tabIndex: element.tabIndex,
+        name: element.getAttribute('aria-label') || element.getAttribute('aria-labelledby') || '',
+        description: element.getAttribute('aria-description') || '',
+      });
+    } else {
+      state.visible = element.offsetParent !== null && style.display !== 'none';
+    }
     // A drop-down list is the page's own widget: its face shows the chosen
     // entry, and its count and texts are read through its interface.
     const dropDown = window.RkComboBox?.of(element);
@@ -34,8 +61,14 @@ export async function controlState(page, id, { entries = true } = {}) {
     } else {
       state.text = element.textContent;
     }
-    return state;
-  }, entries);
+    controls[element.id] = state;
+  }
+  return controls;
+}
+
+// One control's state, as readControls reads it.
+export async function controlState(page, id, { entries = true } = {}) {
+  return (await page.evaluate(readControls, [id], entries, false))[id];
 }
 
 async function pixelsInside(page, id, inset, right) {
@@ -74,6 +107,16 @@ export async function checkedBoxes(page) {
   const out = [];
   for (const id of hitBoxIds) out.push((await controlState(page, id)).checked ? 1 : 0);
   return out;
+}
+
+// The sheet just after a hit of the kind qx4rHits lists: the line reads
+// its hit, stays selected, and the boxes and the status say the hit.
+export async function assertHitShown(page, hit) {
+  const list = await controlState(page, `lstBody(${hit.list})`);
+  assert.equal(list.lines[hit.line], hit.after);
+  assert.equal(list.selected, hit.line);
+  assert.deepEqual(await checkedBoxes(page), hit.boxes);
+  assert.equal((await controlState(page, 'lblStatus')).text, hit.status);
 }
 
 // The colour most of the element's inside shows on the screen, as [r, g, b]:
@@ -128,50 +171,18 @@ export const systemColours = {
 // one, only that it is hidden. Then the page around the window: its title,
 // the notice above it, the end's text, an open message. Two dumps of one
 // sheet are deepEqual, whatever the engine.
-export function wholeSheet(page) {
-  return page.evaluate(() => {
-    const frame = document.getElementById('frmMData');
-    const controls = {};
-    for (const element of frame ? frame.querySelectorAll('[data-rk-handle]') : []) {
-      if (!element.getClientRects().length) {
-        controls[element.id] = { hidden: true };
-        continue;
-      }
-      const style = getComputedStyle(element);
-      const state = {
-        background: style.backgroundColor,
-        colour: style.color,
-        painted: [element.style.backgroundColor, element.style.color],
-        disabled: Boolean(element.disabled) || element.getAttribute('aria-disabled') === 'true',
-        readOnly: Boolean(element.readOnly),
-        tabIndex: element.tabIndex,
-        name: element.getAttribute('aria-label') || element.getAttribute('aria-labelledby') || '',
-        description: element.getAttribute('aria-description') || '',
+export async function wholeSheet(page) {
+  const controls = await page.evaluate(readControls, null, true, true);
+  return {
+    ...await page.evaluate(() => {
+      const text = (id) => document.getElementById(id)?.textContent ?? null;
+      return {
+        title: document.title,
+        notice: text('rk-notice'),
+        ended: text('rk-ended'),
+        message: document.getElementById('rk-message')?.open ? text('rk-message-text') : null,
       };
-      const dropDown = window.RkComboBox?.of(element);
-      if (dropDown) {
-        state.shown = element.textContent;
-        state.index = dropDown.getIndex();
-        state.entries = Array.from({ length: dropDown.getCount() }, (_, i) => dropDown.text(i));
-      } else if (element.getAttribute('role') === 'listbox') {
-        state.lines = element.rkLines();
-        state.selected = Number(element.dataset.selected);
-      } else if (element.tagName === 'INPUT' && element.type === 'checkbox') {
-        state.checked = element.checked;
-      } else if (element.tagName === 'INPUT') {
-        state.text = element.value;
-      } else {
-        state.text = element.textContent;
-      }
-      controls[element.id] = state;
-    }
-    const text = (id) => document.getElementById(id)?.textContent ?? null;
-    return {
-      title: document.title,
-      notice: text('rk-notice'),
-      ended: text('rk-ended'),
-      message: document.getElementById('rk-message')?.open ? text('rk-message-text') : null,
-      controls,
-    };
-  });
+    }),
+    controls,
+  };
 }
