@@ -556,7 +556,7 @@ var RkDomLibrary = {
     var element = document.createElement('div');
     element.id = RK.text(namePtr, nameLength);
     element.className = 'rk-window';
-    element.setAttribute('role', 'main');
+    element.setAttribute('role', 'dialog');
     var caption = RK.text(captionPtr, captionLength);
     element.setAttribute('aria-label', caption);
     element.dataset.width = width;
