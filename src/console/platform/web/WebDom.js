@@ -125,9 +125,10 @@ var RkDomLibrary = {
         // drawn them as they were in generation `drawn`.
         stale: false, generation: 0, drawn: -1,
         queued: false, reveal: false, cleared: false,
-        long: false, lines: [], spacer: null, block: null, stray: null,
+        long: false, lines: [], spacer: null, block: null, stray: null, empty: null,
       };
       RK.lists[handle] = list;
+      RK.markEmpty(list);
       var presses = new window.RkTouchPanel.Presses(element);
       var lineOf = function (target) {
         while (target && target !== element) {
@@ -257,6 +258,7 @@ var RkDomLibrary = {
       if (long) RK.renderLongList(list); else RK.renderShortList(list);
       list.cleared = false;
       list.reveal = false;
+      RK.markEmpty(list);
       var element = list.element;
       if (list.current >= 0) {
         var active = element.id + '-' + list.current;
@@ -272,7 +274,7 @@ var RkDomLibrary = {
       list.lines = [];
       list.long = long;
       list.drawn = -1;
-      list.spacer = list.block = list.stray = null;
+      list.spacer = list.block = list.stray = list.empty = null;
       if (!long) return;
       list.spacer = document.createElement('div');
       list.spacer.className = 'rk-list-spacer';
@@ -361,6 +363,21 @@ var RkDomLibrary = {
     },
 
     LIST_OVERSCAN: 12,
+
+    // A list with no lines holds one empty group, which is no line: Orca
+    // reads a focused list's first child to count its lines, and says
+    // nothing at all of a list that has none.
+    markEmpty: function (list) {
+      if (list.count > 0) {
+        if (list.empty) list.empty.remove();
+        list.empty = null;
+      } else if (!list.empty) {
+        list.empty = document.createElement('div');
+        list.empty.className = 'rk-list-empty';
+        list.empty.setAttribute('role', 'group');
+        list.element.appendChild(list.empty);
+      }
+    },
 
     ANNOUNCE_PAUSE: 100,  // ms from an action to its live region's text
 
@@ -602,6 +619,10 @@ var RkDomLibrary = {
     ended.id = 'rk-ended';
     ended.textContent = RK.text(endedPtr, endedLength);
     RK.stage().appendChild(ended);
+    // The keyboard was in the window that went: the notice takes it, and a
+    // screen reader reads it there, as it would a window that opened.
+    ended.tabIndex = -1;
+    ended.focus({ preventScroll: true });
   },
 
   rk_dom_create: function (kind, namePtr, nameLength, container, left, top, width, height, font, textPtr, textLength,
@@ -768,11 +789,14 @@ var RkDomLibrary = {
   // changed: 選択 redraws the whole sheet, and Orca drops the changes of a
   // live region that reach it in the middle of such a flood of events. The
   // count tells at once that something is said, and the said mark when the
-  // region says it; of two said within the pause the later stands.
+  // region says it; of two said within the pause the later stands. A text
+  // the region holds already is emptied out first: set again, it changes
+  // nothing in Chromium's tree, and Orca would not say it a second time.
   rk_dom_announce: function (ptr, length) {
     var region = document.getElementById('rk-announcer');
     if (!region) return;
     var text = RK.text(ptr, length);
+    if (region.textContent === text) region.textContent = '';
     var count = String(Number(region.dataset.count || 0) + 1);
     region.dataset.count = count;
     setTimeout(function () {
