@@ -15,12 +15,12 @@ inEachEngine((engine) => {
   // being no change: Chromium tells a screen reader nothing of that one.
   async function watchRegion(page) {
     await page.evaluate(() => {
-      const region = document.getElementById('rk-announcer');
       window.rkRegionTexts = [];
       new MutationObserver(() => {
         const texts = window.rkRegionTexts;
-        if (texts[texts.length - 1] !== region.textContent) texts.push(region.textContent);
-      }).observe(region, { childList: true, characterData: true, subtree: true });
+        const text = document.getElementById('rk-announcer')?.textContent;
+        if (texts[texts.length - 1] !== text) texts.push(text);
+      }).observe(document.getElementById('frmMData'), { childList: true, characterData: true, subtree: true });
     });
   }
 
