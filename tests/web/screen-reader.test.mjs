@@ -67,8 +67,11 @@ inEachEngine((engine) => {
     const page = await opened.page();
     const player = new Player(page, engine);
     await player.click('cmdEnd');
-    const focused = await page.evaluate(() => ({ id: document.activeElement?.id, text: document.activeElement?.textContent }));
-    assert.deepEqual(focused, { id: 'rk-ended', text: '終了しました。ページを読み込み直すと、もう一度始まります。' });
+    await page.waitForFunction(() => document.activeElement?.id === 'rk-ended');
+    const focused = await page.evaluate(() => ({
+      text: document.activeElement.textContent, shown: document.activeElement.getBoundingClientRect().height > 0,
+    }));
+    assert.deepEqual(focused, { text: '終了しました。ページを読み込み直すと、もう一度始まります。', shown: true });
     await page.close();
   });
 });

@@ -618,11 +618,19 @@ var RkDomLibrary = {
     ended.className = 'rk-ended';
     ended.id = 'rk-ended';
     ended.textContent = RK.text(endedPtr, endedLength);
-    RK.stage().appendChild(ended);
     // The keyboard was in the window that went: the notice takes it, and a
-    // screen reader reads it there, as it would a window that opened.
+    // screen reader reads it there, as it would a window that opened. It
+    // comes a moment after the window went: a notice there already is where
+    // Orca puts its place when the window goes, without a word, and then
+    // it has nothing new to say when the keyboard comes.
+    ended.hidden = true;
     ended.tabIndex = -1;
-    ended.focus({ preventScroll: true });
+    RK.stage().appendChild(ended);
+    setTimeout(function () {
+      if (!ended.isConnected) return;
+      ended.hidden = false;
+      ended.focus({ preventScroll: true });
+    }, RK.ANNOUNCE_PAUSE);
   },
 
   rk_dom_create: function (kind, namePtr, nameLength, container, left, top, width, height, font, textPtr, textLength,
