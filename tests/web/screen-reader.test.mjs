@@ -63,15 +63,18 @@ inEachEngine((engine) => {
     await page.close();
   });
 
-  test(`the notice that the program has ended takes the keyboard, in ${engine.title}`, async () => {
+  // Orca says nothing of a plain text that takes the keyboard.
+  test(`the notice that the program has ended takes the keyboard, as a dialog named with its text, in ${engine.title}`, async () => {
     const page = await opened.page();
     const player = new Player(page, engine);
     await player.click('cmdEnd');
-    await page.waitForFunction(() => document.activeElement?.id === 'rk-ended');
+    const text = '終了しました。ページを読み込み直すと、もう一度始まります。';
     const focused = await page.evaluate(() => ({
-      text: document.activeElement.textContent, shown: document.activeElement.getBoundingClientRect().height > 0,
+      id: document.activeElement?.id, role: document.activeElement?.getAttribute('role'),
+      shown: document.activeElement?.getBoundingClientRect().height > 0,
     }));
-    assert.deepEqual(focused, { text: '終了しました。ページを読み込み直すと、もう一度始まります。', shown: true });
+    assert.deepEqual(focused, { id: 'rk-ended', role: 'dialog', shown: true });
+    assert.equal(await player.spokenName('rk-ended'), text);
     await page.close();
   });
 });

@@ -605,6 +605,26 @@ var RkDomLibrary = {
   },
 
   rk_dom_window_unload: function (handle, endedPtr, endedLength) {
+    // The keyboard is in the window that goes: the notice takes it, and a
+    // screen reader reads it there, as a window that opened, named with its
+    // text (Orca reads a plain text that takes the keyboard as a move of
+    // its own place, and says nothing). The notice stands before the
+    // window's place, not in it: Orca, told that the window went before it
+    // is told where the keyboard went, looks for its own place in what held
+    // the window and after it, and one found there, the notice, would be
+    // its place without a word, with nothing new to say when the keyboard
+    // comes.
+    var ended = document.createElement('p');
+    ended.className = 'rk-ended';
+    ended.id = 'rk-ended';
+    ended.textContent = RK.text(endedPtr, endedLength);
+    ended.setAttribute('role', 'dialog');
+    ended.setAttribute('aria-label', ended.textContent);
+    ended.tabIndex = -1;
+    var stage = RK.stage();
+    if (stage === document.body) stage.appendChild(ended);
+    else stage.parentNode.insertBefore(ended, stage);
+    ended.focus({ preventScroll: true });
     RK.dropAllDropDowns();
     window.RkTouchPanel.close();
     var element = RK.elements[handle];
@@ -614,23 +634,6 @@ var RkDomLibrary = {
     // for any other the browser refuses and logs an error. That page stays,
     // saying that the program has ended.
     if (window.opener) window.close();
-    var ended = document.createElement('p');
-    ended.className = 'rk-ended';
-    ended.id = 'rk-ended';
-    ended.textContent = RK.text(endedPtr, endedLength);
-    // The keyboard was in the window that went: the notice takes it, and a
-    // screen reader reads it there, as it would a window that opened. It
-    // comes a moment after the window went: a notice there already is where
-    // Orca puts its place when the window goes, without a word, and then
-    // it has nothing new to say when the keyboard comes.
-    ended.hidden = true;
-    ended.tabIndex = -1;
-    RK.stage().appendChild(ended);
-    setTimeout(function () {
-      if (!ended.isConnected) return;
-      ended.hidden = false;
-      ended.focus({ preventScroll: true });
-    }, RK.ANNOUNCE_PAUSE);
   },
 
   rk_dom_create: function (kind, namePtr, nameLength, container, left, top, width, height, font, textPtr, textLength,
