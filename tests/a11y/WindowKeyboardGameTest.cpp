@@ -65,8 +65,9 @@ class WindowKeyboardGame : public WindowFixture {
   }
 
   // Presses the key on the focused widget, lets the window finish what the
-  // key set off, and returns what a screen reader moved to meanwhile: each
-  // focus the window reported, presented.
+  // key set off, and returns what a screen reader moved to or was told
+  // meanwhile: each focus the window reported and each notification it
+  // showed, presented.
   std::vector<std::string> Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     events_.clear();
     QWidget* focused = QApplication::focusWidget();
@@ -76,7 +77,9 @@ class WindowKeyboardGame : public WindowFixture {
     std::vector<std::string> heard;
     for (const auto& [type, id] : events_) {
       QAccessibleInterface* source = QAccessible::accessibleInterface(id);
-      if (type == QAccessible::Focus && source && source->isValid()) heard.push_back(Presented(source));
+      if (!source || !source->isValid()) continue;
+      const bool told = type == QAccessible::ObjectShow && source->role() == QAccessible::Notification;
+      if (type == QAccessible::Focus || told) heard.push_back(Presented(source));
     }
     return heard;
   }

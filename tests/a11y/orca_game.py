@@ -130,14 +130,14 @@ class Program:
     def window_piece(self, title):
         return title + " frame"
 
-    # A text field's text before its name.
+    # The game's text fields are all locked by then.
     def reached_pieces(self, kind, name, value):
         if kind == "cbo":
             return [name + " combo box", value]
         if kind == "cmd":
             return [name + " push button"]
         if kind == "txt":
-            return [value, name]
+            return [name + " read only text", value]
         return [name, value]
 
     def start(self, session, log, work):
