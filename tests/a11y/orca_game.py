@@ -52,8 +52,9 @@ TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "keyboard-game.
 
 
 class Step:
-    def __init__(self, title, presses, until, required, never):
+    def __init__(self, title, presses, until, required, never, said):
         self.title = title
+        self.said = said          # whether the step's live region speaks
         self.presses = presses    # the keys, one entry per press
         self.until = until        # pressed until heard, at most len(presses) times
         self.required = required  # heard in the last key's speech, in this order
@@ -75,6 +76,7 @@ def orca_pieces(row, moved, changed, target):
         pieces.append(row["value"])
     if not row["at"]:
         pieces += [text for kind, _, text in row["checks"] if kind == "box"]
+        pieces += [word for kind, _, text in row["checks"] if kind == "where" for word in text.split()]
     return [piece for piece in pieces if piece]
 
 
@@ -107,7 +109,8 @@ def read_steps(target, path=TABLE):
             place, value = row["at"], row["value"]
         # Where nothing is said, Orca announces nothing either.
         never = [text for text in row["never"].split("; ") if text] + ([] if row["said"] else ["notification"])
-        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never))
+        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never,
+                          bool(row["said"])))
     return steps
 
 
@@ -318,8 +321,18 @@ class Page:
 
 
 # Once it has the keyboard, the window must be found as the active one all
-# along.
-FORBIDDEN = [r"Unable to find active window"]
+# along, and Orca must never fall so far behind that it thinks of dropping
+# events: what it drops, the player never hears.
+FORBIDDEN = [r"Unable to find active window", r"EVENT MANAGER: FLOOD\?", r"EVENT MANAGER: DELUGE",
+             r"Pruning event queue", r"Ignoring event type due to deluge"]
+
+# Each accessibility event Orca receives, before it decides what to do with it.
+RECEIVED = re.compile(r" - EVENT MANAGER: [a-z]+:[a-z:-]* for ")
+LOGGED_AT = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - ")
+
+# What a player must hear within half a second of the key, as a goal the
+# figures are read against, never a test.
+HEARD_WITHIN = 0.5
 
 # What Orca logs once the program that had the keyboard has gone.
 WINDOW_GONE = r"EVENT MANAGER: Clearing active window"
@@ -378,6 +391,10 @@ class OrcaLog:
     def since(self, start):
         with self._lock:
             return list(self.lines[start:])
+
+    def line(self, number):
+        with self._lock:
+            return self.lines[number] if 0 <= number < len(self.lines) else ""
 
     def wait_quiet(self, timeout=STEP_TIMEOUT):
         deadline = time.monotonic() + timeout
@@ -449,6 +466,18 @@ def as_text(utterances):
     return text, origin
 
 
+def seconds_after(pressed, line):
+    """The seconds from the wall-clock time `pressed` to the time Orca's log
+    gives the line, which has the time of day alone."""
+    found = LOGGED_AT.match(line)
+    if not found:
+        return None
+    logged = int(found.group(1)) * 3600 + int(found.group(2)) * 60 + float(found.group(3))
+    local = time.localtime(pressed)
+    at = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + pressed % 1
+    return (logged - at) % 86400
+
+
 def heard_in_order(utterances, required):
     """The required texts not heard in order, each searched as whole words
     from the end of the one before it, and the log line where the first one
@@ -476,11 +505,12 @@ def heard_any(utterances, never):
 def play_step(session, log, window, step, start=None, focus=False):
     """Plays one step: its keys, each once Orca is done with the one before.
     Returns the keys pressed, all Orca spoke meanwhile, what of the step's
-    required texts its last key's own speech lacks, and the log line where
-    the first of them was heard. In the first step what must be heard is
+    required texts its last key's own speech lacks, the log line where the
+    first of them was heard, the seconds from the last key to that line, and
+    the accessibility events Orca received from the last key on. In the first step what must be heard is
     searched from the log line `start` on, where the target began, and with
     `focus` the window is given the keyboard before the step's keys."""
-    keys, heard, last = [], [], None
+    keys, heard, last, pressed = [], [], None, None
     # No window manager: at the start the window gets the keyboard itself.
     presses = ([None] if focus else []) + step.presses
     for i, key in enumerate(presses):
@@ -491,13 +521,14 @@ def play_step(session, log, window, step, start=None, focus=False):
             session.xdotool("windowfocus", "--sync", window)
         else:
             keys.append(key)
+            pressed = time.time()
             session.xdotool("key", "--clearmodifiers", key)
         if i + 1 < len(presses):
             log.wait_quiet()
             if step.until and not heard_in_order(spoken(log.since(last), last), step.required)[0]:
                 break
     if last is None:
-        return keys, heard, list(step.required), None
+        return keys, heard, list(step.required), None, None, 0
     # The last key's own speech: until everything is heard or the time is
     # up, then until Orca is done with it.
     searched = last if start is None else start
@@ -507,7 +538,9 @@ def play_step(session, log, window, step, start=None, focus=False):
     log.wait_quiet()
     speech = spoken(log.since(last), last)
     missing, begins = heard_in_order(spoken(log.since(searched), searched), step.required)
-    return keys, heard + speech, missing, begins
+    events = sum(1 for line in log.since(last) if RECEIVED.search(line))
+    after = seconds_after(pressed, log.line(begins)) if pressed and begins is not None and not missing else None
+    return keys, heard + speech, missing, begins, after, events
 
 
 def play(target, work):
@@ -541,12 +574,12 @@ def play(target, work):
 
         for number, step in enumerate(read_steps(target)):
             first = log.count()
-            keys, heard, missing, begins = play_step(session, log, window, step,
-                                                     started_at if number == 0 else None,
-                                                     number == 0 and target.focus_window)
+            keys, heard, missing, begins, after, events = play_step(session, log, window, step,
+                                                                    started_at if number == 0 else None,
+                                                                    number == 0 and target.focus_window)
             if begins is not None:
                 settle(begins)
-            entry = (step.title, keys, [utterance for _, utterance in heard], missing)
+            entry = (step.title, keys, [utterance for _, utterance in heard], missing, after, events, step.said)
             report.append(entry)
             failed = failed or bool(missing)
             if step.never:
@@ -571,7 +604,7 @@ def play(target, work):
             elif gone and log.wait_quiet():
                 settle(log.count())
             else:
-                report.append(("the end marker", [], [], [marker]))
+                report.append(("the end marker", [], [], [marker], None, 0, False))
                 failed = True
         forbidden = [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
         orca.terminate()
@@ -579,6 +612,29 @@ def play(target, work):
     finally:
         target.stop()
         session.stop()
+
+
+def key_to_speech(report):
+    """The figures of the game: from each kind of key a player waits on to
+    the speech it brings, the slowest, against the goal; and the events one
+    selection sent."""
+    kinds = [
+        ("選択 and 再選択", lambda keys, said: keys[-1] == "space" and said),
+        ("a Tab", lambda keys, said: keys[-1].endswith("Tab")),
+        ("a hit", lambda keys, said: keys[-1] in ("Return", "KP_Enter") and said),
+    ]
+    lines = []
+    for name, kind in kinds:
+        times = [after for _, keys, _, _, after, _, said in report if keys and after is not None and kind(keys, said)]
+        if times:
+            slowest = max(times)
+            lines.append(f"key to speech, {name}: slowest {slowest:.2f} s of {len(times)}, median "
+                         f"{sorted(times)[len(times) // 2]:.2f} s (goal {HEARD_WITHIN} s"
+                         f"{'' if slowest <= HEARD_WITHIN else ', missed'})")
+    selects = [events for _, keys, _, _, _, events, said in report if keys and keys[-1] == "space" and said]
+    if selects:
+        lines.append("accessibility events Orca received for 選択 and 再選択: " + ", ".join(map(str, selects)))
+    return lines
 
 
 def main():
@@ -614,9 +670,11 @@ def main():
         print(f"orca_game: the session did not start: {e} (logs in {work})")
         return 2
     print(f"orca_game: {target.title}")
-    for title, keys, heard, missing in report:
+    for title, keys, heard, missing, after, events, _ in report:
         mark = "MISSING" if missing else "ok"
-        print(f"[{mark}] {title}: {' '.join(keys) or '(focus)'}")
+        figures = (f" (heard after {after:.2f} s; {events} events)" if after is not None
+                   else f" ({events} events)" if keys else "")
+        print(f"[{mark}] {title}: {' '.join(keys) or '(focus)'}{figures}")
         for utterance in heard:
             print(f"        heard: {utterance}")
         for pattern in missing:
@@ -625,6 +683,8 @@ def main():
         print(f"[FORBIDDEN] {line}")
     if problem:
         print(f"[FAILED] {problem}")
+    for line in key_to_speech(report):
+        print("orca_game: " + line)
     ok = not failed and not forbidden and not problem
     print("orca_game: " + ("everything was heard" if ok else f"something was not heard (logs in {work})"))
     if ok and not keep:
