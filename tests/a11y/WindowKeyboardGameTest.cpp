@@ -289,6 +289,19 @@ TEST_F(WindowKeyboardGame, OneSelectionTellsEachRealChangeOnce) {
     }
     EXPECT_EQ(++told[std::make_pair(id, type)], 1) << "told twice";
   }
+  // And nothing a screen reader keeps is left stale: every new name and
+  // description is told. (A drop-down list's value is read on reaching it.)
+  for (const auto& [id, now] : after) {
+    const auto was = before.find(id);
+    if (was == before.end()) continue;
+    SCOPED_TRACE(now.name.toStdString());
+    if (now.name != was->second.name) {
+      EXPECT_EQ((told[std::make_pair(id, QAccessible::NameChanged)]), 1);
+    }
+    if (now.description != was->second.description) {
+      EXPECT_EQ((told[std::make_pair(id, QAccessible::DescriptionChanged)]), 1);
+    }
+  }
   RecordProperty("AccessibilityEventsOfOneSelection", static_cast<int>(events_.size()));
   std::cout << "one 選択: " << events_.size() << " accessibility events for " << changes
             << " changed names, descriptions and values\n";

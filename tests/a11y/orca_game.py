@@ -55,6 +55,8 @@ class Step:
     def __init__(self, title, presses, until, required, never, said):
         self.title = title
         self.said = said          # whether the step's live region speaks
+        # A button's new caption heard, the next key follows at once.
+        self.hurries = said and bool(presses) and presses[-1] == "space"
         self.presses = presses    # the keys, one entry per press
         self.until = until        # pressed until heard, at most len(presses) times
         self.required = required  # heard in the last key's speech, in this order
@@ -541,12 +543,15 @@ def play_step(session, log, window, step, start=None, focus=False):
     if last is None:
         return keys, heard, list(step.required), None, None, 0
     # The last key's own speech: until everything is heard or the time is
-    # up, then until Orca is done with it.
+    # up, then until Orca is done with it; but a player who has heard a
+    # button's new caption goes on at once, while Orca may still be busy
+    # with the sheet the button built.
     searched = last if start is None else start
     deadline = time.monotonic() + STEP_TIMEOUT
     while heard_in_order(spoken(log.since(searched), searched), step.required)[0] and time.monotonic() < deadline:
-        time.sleep(0.1)
-    log.wait_quiet()
+        time.sleep(0.02 if step.hurries else 0.1)
+    if not step.hurries:
+        log.wait_quiet()
     speech = spoken(log.since(last), last)
     missing, begins = heard_in_order(spoken(log.since(searched), searched), step.required)
     events = sum(1 for line in log.since(last) if RECEIVED.search(line))

@@ -47,6 +47,9 @@ bool IsUnheardValue(QObject* object) {
 QtAccessibleChanges::QtAccessibleChanges(QWidget* window) : window_(window), outer_(g_current) {
   previous_ = QAccessible::installUpdateHandler(&Handle);
   g_current = this;
+  // A screen reader that comes later learns the window at its first change,
+  // which it is then not told of; it reads the window whole on arrival.
+  if (QAccessible::isActive()) Learn();
 }
 
 QtAccessibleChanges::~QtAccessibleChanges() {
@@ -93,8 +96,17 @@ void QtAccessibleChanges::Learn() {
   // What the screen reader finds on meeting the window; a change is told
   // against it.
   learned_ = true;
-  told_.insert(window_, Read(window_));
-  for (QWidget* widget : window_->findChildren<QWidget*>()) told_.insert(widget, Read(widget));
+  QList<QWidget*> widgets = window_->findChildren<QWidget*>();
+  widgets.prepend(window_);
+  for (QWidget* widget : widgets) Remember(widget, Read(widget));
+}
+
+void QtAccessibleChanges::Remember(QObject* object, const Told& told) {
+  // A widget gone takes what it told along: another may come at its address.
+  if (!told_.contains(object)) {
+    QObject::connect(object, &QObject::destroyed, &context_, [this, object] { told_.remove(object); });
+  }
+  told_.insert(object, told);
 }
 
 QtAccessibleChanges::Told QtAccessibleChanges::Read(QObject* object) {
@@ -114,7 +126,8 @@ void QtAccessibleChanges::Flush() {
   for (const QPointer<QObject>& object : held) {
     if (!object) continue;
     const Told now = Read(object);
-    Told& was = told_[object.data()];
+    const auto known = told_.constFind(object.data());
+    const Told was = known == told_.cend() ? Told{} : *known;
     if (now.name != was.name) {
       QAccessibleEvent named(object.data(), QAccessible::NameChanged);
       Forward(&named);
@@ -133,7 +146,7 @@ void QtAccessibleChanges::Flush() {
         Forward(&value);
       }
     }
-    was = now;
+    Remember(object.data(), now);
   }
   flushing_ = false;
 }

@@ -42,6 +42,7 @@ class QtAccessibleChanges final {
   bool Hold(QAccessibleEvent* event);
   void Flush();
   void Learn();
+  void Remember(QObject* object, const Told& told);
   static Told Read(QObject* object);
 
   QPointer<QWidget> window_;
