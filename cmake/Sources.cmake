@@ -47,6 +47,7 @@ set(RK_FORM_SOURCES
 set(RK_MEMORY_SOURCES
   src/console/platform/memory/MemoryPlatform.cpp)
 set(RK_QT_SOURCES
+  src/console/platform/qt/QtAccessibleChanges.cpp
   src/console/platform/qt/QtColour.cpp
   src/console/platform/qt/QtControls.cpp
   src/console/platform/qt/QtDropDownList.cpp

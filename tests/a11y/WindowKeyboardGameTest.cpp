@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,8 +67,9 @@ class WindowKeyboardGame : public WindowFixture {
   }
 
   // Presses the key on the focused widget, lets the window finish what the
-  // key set off, and returns what a screen reader moved to meanwhile: each
-  // focus the window reported, presented.
+  // key set off, and returns what a screen reader moved to or was told
+  // meanwhile: each focus the window reported and each notification it
+  // showed, presented.
   std::vector<std::string> Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     events_.clear();
     QWidget* focused = QApplication::focusWidget();
@@ -76,7 +79,9 @@ class WindowKeyboardGame : public WindowFixture {
     std::vector<std::string> heard;
     for (const auto& [type, id] : events_) {
       QAccessibleInterface* source = QAccessible::accessibleInterface(id);
-      if (type == QAccessible::Focus && source && source->isValid()) heard.push_back(Presented(source));
+      if (!source || !source->isValid()) continue;
+      const bool told = type == QAccessible::ObjectShow && source->role() == QAccessible::Notification;
+      if (type == QAccessible::Focus || told) heard.push_back(Presented(source));
     }
     return heard;
   }
@@ -171,6 +176,14 @@ void WindowKeyboardGame::ExpectGameCheck(const GameCheck& check) {
               check.text.substr(checked ? 8 : 12));
   } else if (check.kind == "presents") {
     EXPECT_EQ(Presented(QAccessible::queryAccessibleInterface(widget)), check.text);
+  } else if (check.kind == "where") {
+    // Where the screen reader is: the window's focus, down to the line of a
+    // list; never a notification spoken meanwhile.
+    QAccessibleInterface* on = QAccessible::queryAccessibleInterface(window_);
+    while (on && on->focusChild() && on->focusChild() != on) on = on->focusChild();
+    ASSERT_NE(on, nullptr);
+    EXPECT_NE(on->role(), QAccessible::Notification);
+    EXPECT_EQ(Presented(on), check.text);
   } else if (check.kind == "ended") {
     EXPECT_FALSE(window_->isVisible());
     EXPECT_TRUE(form_.GetWindow().Unloaded());
@@ -213,6 +226,88 @@ TEST_F(WindowKeyboardGame, TheKeyboardGameIsHeardStepByStep) {
     }
     for (const GameCheck& check : step.checks) ExpectGameCheck(check);
   }
+}
+
+
+// What a screen reader finds on each widget of the window: its name,
+// description and value, by interface.
+struct Found {
+  QString name, description, value;
+  bool operator==(const Found&) const = default;
+};
+std::map<QAccessible::Id, Found> FoundOn(QWidget* window) {
+  std::map<QAccessible::Id, Found> found;
+  QList<QWidget*> widgets = window->findChildren<QWidget*>();
+  widgets.prepend(window);
+  for (QWidget* widget : widgets) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+    if (!accessible) continue;
+    QAccessibleTextInterface* text = accessible->textInterface();
+    found[QAccessible::uniqueId(accessible)] = {
+        accessible->text(QAccessible::Name), accessible->text(QAccessible::Description),
+        text ? text->text(0, text->characterCount()) : accessible->text(QAccessible::Value)};
+  }
+  return found;
+}
+
+// One 選択 builds the whole sheet: a screen reader is told each real change
+// of a name, description, value or text once, and nothing that did not
+// change; with the few focus, state and list events besides, the burst stays
+// within what the sheet's changes need.
+TEST_F(WindowKeyboardGame, OneSelectionTellsEachRealChangeOnce) {
+  auto* select = Widget<QPushButton>("cmdSelect");
+  ASSERT_NE(select, nullptr);
+  select->setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+  const auto before = FoundOn(window_);
+  Press(Qt::Key_Space);
+  ASSERT_EQ(select->text(), QStringLiteral("再選択"));
+  const auto after = FoundOn(window_);
+
+  int changes = 0;
+  for (const auto& [id, now] : after) {
+    const auto was = before.find(id);
+    const Found old = was == before.end() ? Found{} : was->second;
+    changes += (now.name != old.name) + (now.description != old.description) + (now.value != old.value);
+  }
+  std::map<std::pair<QAccessible::Id, QAccessible::Event>, int> told;
+  for (const auto& [type, id] : events_) {
+    const auto was = before.find(id);
+    const auto now = after.find(id);
+    if (was == before.end() || now == after.end()) continue;
+    const Found& old = was->second;
+    const Found& found = now->second;
+    SCOPED_TRACE(found.name.toStdString() + " " + std::to_string(type));
+    switch (type) {
+      case QAccessible::NameChanged: EXPECT_NE(found.name, old.name); break;
+      case QAccessible::DescriptionChanged: EXPECT_NE(found.description, old.description); break;
+      case QAccessible::ValueChanged:
+      case QAccessible::TextInserted:
+      case QAccessible::TextRemoved:
+      case QAccessible::TextUpdated: EXPECT_NE(found.value, old.value); break;
+      default: continue;
+    }
+    EXPECT_EQ(++told[std::make_pair(id, type)], 1) << "told twice";
+  }
+  // And nothing a screen reader keeps is left stale: every new name and
+  // description is told. (A drop-down list's value is read on reaching it.)
+  for (const auto& [id, now] : after) {
+    const auto was = before.find(id);
+    if (was == before.end()) continue;
+    SCOPED_TRACE(now.name.toStdString());
+    if (now.name != was->second.name) {
+      EXPECT_EQ((told[std::make_pair(id, QAccessible::NameChanged)]), 1);
+    }
+    if (now.description != was->second.description) {
+      EXPECT_EQ((told[std::make_pair(id, QAccessible::DescriptionChanged)]), 1);
+    }
+  }
+  RecordProperty("AccessibilityEventsOfOneSelection", static_cast<int>(events_.size()));
+  std::cout << "one 選択: " << events_.size() << " accessibility events for " << changes
+            << " changed names, descriptions and values\n";
+  // Besides the changes: the announcement, the button's and the locked
+  // controls' states, and each of the nine lists' new lines told once.
+  EXPECT_LE(static_cast<int>(events_.size()), changes + 1 + 12 + 9);
 }
 
 }  // namespace

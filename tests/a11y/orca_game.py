@@ -52,8 +52,11 @@ TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "keyboard-game.
 
 
 class Step:
-    def __init__(self, title, presses, until, required, never):
+    def __init__(self, title, presses, until, required, never, said):
         self.title = title
+        self.said = said          # whether the step's live region speaks
+        # A button's new caption heard, the next key follows at once.
+        self.hurries = said and bool(presses) and presses[-1] == "space"
         self.presses = presses    # the keys, one entry per press
         self.until = until        # pressed until heard, at most len(presses) times
         self.required = required  # heard in the last key's speech, in this order
@@ -75,6 +78,7 @@ def orca_pieces(row, moved, changed, target):
         pieces.append(row["value"])
     if not row["at"]:
         pieces += [text for kind, _, text in row["checks"] if kind == "box"]
+        pieces += [word for kind, _, text in row["checks"] if kind == "where" for word in text.split()]
     return [piece for piece in pieces if piece]
 
 
@@ -107,7 +111,8 @@ def read_steps(target, path=TABLE):
             place, value = row["at"], row["value"]
         # Where nothing is said, Orca announces nothing either.
         never = [text for text in row["never"].split("; ") if text] + ([] if row["said"] else ["notification"])
-        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never))
+        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never,
+                          bool(row["said"])))
     return steps
 
 
@@ -118,6 +123,7 @@ class Program:
     runners = ["orca"]
     tools = ()
     focus_window = True
+    flood_free = True
 
     def __init__(self, path):
         self.path = path
@@ -130,14 +136,14 @@ class Program:
     def window_piece(self, title):
         return title + " frame"
 
-    # A text field's text before its name.
+    # The game's text fields are all locked by then.
     def reached_pieces(self, kind, name, value):
         if kind == "cbo":
             return [name + " combo box", value]
         if kind == "cmd":
             return [name + " push button"]
         if kind == "txt":
-            return [value, name]
+            return [name + " read only text", value]
         return [name, value]
 
     def start(self, session, log, work):
@@ -266,8 +272,10 @@ class Page:
     loopback. 終了 ends the program but leaves the page, and the browser,
     where they are."""
 
-    # What the page cannot do and what Orca cannot do, it cannot do either.
-    runners = ["orca", "page"]
+    # What the page cannot do and what Orca cannot do, it cannot do either;
+    # "orca page" names what Orca cannot do on the page alone.
+    runners = ["orca", "page", "orca page"]
+    flood_free = False
     # The browser has the keyboard from its start, with the page in it:
     # focusing its window again would have Orca announce the window anew
     # over the first key.
@@ -345,6 +353,20 @@ class Page:
 # along.
 FORBIDDEN = [r"Unable to find active window"]
 
+# Orca falling so far behind that it thinks of dropping events: what it
+# drops, the player never hears. The program must never make it; on the page
+# it is reported, not failed: a browser tells several events of its own for
+# each change of the page.
+FLOODED = re.compile(r"EVENT MANAGER: (FLOOD\?|DELUGE)|Pruning event queue|Ignoring event type due to deluge")
+
+# Each accessibility event Orca receives, before it decides what to do with it.
+RECEIVED = re.compile(r" - EVENT MANAGER: [a-z]+:[a-z:-]* for ")
+LOGGED_AT = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - ")
+
+# What a player must hear within half a second of the key, as a goal the
+# figures are read against, never a test.
+HEARD_WITHIN = 0.5
+
 # What Orca logs once the program that had the keyboard has gone.
 WINDOW_GONE = r"EVENT MANAGER: Clearing active window"
 
@@ -402,6 +424,10 @@ class OrcaLog:
     def since(self, start):
         with self._lock:
             return list(self.lines[start:])
+
+    def line(self, number):
+        with self._lock:
+            return self.lines[number] if 0 <= number < len(self.lines) else ""
 
     def wait_quiet(self, timeout=STEP_TIMEOUT):
         deadline = time.monotonic() + timeout
@@ -473,6 +499,22 @@ def as_text(utterances):
     return text, origin
 
 
+def seconds_after(pressed, line):
+    """The seconds from the wall-clock time `pressed` to the time Orca's log
+    gives the line, which has the time of day alone."""
+    found = LOGGED_AT.match(line)
+    if not found:
+        return None
+    logged = int(found.group(1)) * 3600 + int(found.group(2)) * 60 + float(found.group(3))
+    local = time.localtime(pressed)
+    at = local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec + pressed % 1
+    after = logged - at
+    if after < -43200:  # past midnight
+        after += 86400
+    # Heard before the key (the step's text was already spoken): no figure.
+    return after if after >= 0 else None
+
+
 def heard_in_order(utterances, required):
     """The required texts not heard in order, each searched as whole words
     from the end of the one before it, and the log line where the first one
@@ -500,11 +542,12 @@ def heard_any(utterances, never):
 def play_step(session, log, window, step, start=None, focus=False):
     """Plays one step: its keys, each once Orca is done with the one before.
     Returns the keys pressed, all Orca spoke meanwhile, what of the step's
-    required texts its last key's own speech lacks, and the log line where
-    the first of them was heard. In the first step what must be heard is
+    required texts its last key's own speech lacks, the log line where the
+    first of them was heard, the seconds from the last key to that line, and
+    the accessibility events Orca received from the last key on. In the first step what must be heard is
     searched from the log line `start` on, where the target began, and with
     `focus` the window is given the keyboard before the step's keys."""
-    keys, heard, last = [], [], None
+    keys, heard, last, pressed = [], [], None, None
     # No window manager: at the start the window gets the keyboard itself.
     presses = ([None] if focus else []) + step.presses
     for i, key in enumerate(presses):
@@ -515,23 +558,29 @@ def play_step(session, log, window, step, start=None, focus=False):
             session.xdotool("windowfocus", "--sync", window)
         else:
             keys.append(key)
+            pressed = time.time()
             session.xdotool("key", "--clearmodifiers", key)
         if i + 1 < len(presses):
             log.wait_quiet()
             if step.until and not heard_in_order(spoken(log.since(last), last), step.required)[0]:
                 break
     if last is None:
-        return keys, heard, list(step.required), None
+        return keys, heard, list(step.required), None, None, 0
     # The last key's own speech: until everything is heard or the time is
-    # up, then until Orca is done with it.
+    # up, then until Orca is done with it; but a player who has heard a
+    # button's new caption goes on at once, while Orca may still be busy
+    # with the sheet the button built.
     searched = last if start is None else start
     deadline = time.monotonic() + STEP_TIMEOUT
     while heard_in_order(spoken(log.since(searched), searched), step.required)[0] and time.monotonic() < deadline:
-        time.sleep(0.1)
-    log.wait_quiet()
+        time.sleep(0.02 if step.hurries else 0.1)
+    if not step.hurries:
+        log.wait_quiet()
     speech = spoken(log.since(last), last)
     missing, begins = heard_in_order(spoken(log.since(searched), searched), step.required)
-    return keys, heard + speech, missing, begins
+    events = sum(1 for line in log.since(last) if RECEIVED.search(line))
+    after = seconds_after(pressed, log.line(begins)) if pressed and begins is not None and not missing else None
+    return keys, heard + speech, missing, begins, after, events
 
 
 def play(target, work):
@@ -565,12 +614,12 @@ def play(target, work):
 
         for number, step in enumerate(read_steps(target)):
             first = log.count()
-            keys, heard, missing, begins = play_step(session, log, window, step,
-                                                     started_at if number == 0 else None,
-                                                     number == 0 and target.focus_window)
+            keys, heard, missing, begins, after, events = play_step(session, log, window, step,
+                                                                    started_at if number == 0 else None,
+                                                                    number == 0 and target.focus_window)
             if begins is not None:
                 settle(begins)
-            entry = (step.title, keys, [utterance for _, utterance in heard], missing)
+            entry = (step.title, keys, [utterance for _, utterance in heard], missing, after, events, step.said)
             report.append(entry)
             failed = failed or bool(missing)
             if step.never:
@@ -595,14 +644,42 @@ def play(target, work):
             elif gone and log.wait_quiet():
                 settle(log.count())
             else:
-                report.append(("the end marker", [], [], [marker]))
+                report.append(("the end marker", [], [], [marker], None, 0, False))
                 failed = True
         forbidden = [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
+        flooded = [line for line in log.since(focused_at) if FLOODED.search(line)]
+        if target.flood_free:
+            forbidden += flooded
+        elif flooded:
+            report.append(("Orca's flood guard", [], [], [], None, len(flooded), False))
         orca.terminate()
         return report, problem, forbidden, failed
     finally:
         target.stop()
         session.stop()
+
+
+def key_to_speech(report):
+    """The figures of the game: from each kind of key a player waits on to
+    the speech it brings, the slowest, against the goal; and the events one
+    selection sent."""
+    kinds = [
+        ("選択 and 再選択", lambda keys, said: keys[-1] == "space" and said),
+        ("a Tab", lambda keys, said: keys[-1].endswith("Tab")),
+        ("a hit", lambda keys, said: keys[-1] in ("Return", "KP_Enter") and said),
+    ]
+    lines = []
+    for name, kind in kinds:
+        times = [after for _, keys, _, _, after, _, said in report if keys and after is not None and kind(keys, said)]
+        if times:
+            slowest = max(times)
+            lines.append(f"key to speech, {name}: slowest {slowest:.2f} s of {len(times)}, median "
+                         f"{sorted(times)[len(times) // 2]:.2f} s (goal {HEARD_WITHIN} s"
+                         f"{'' if slowest <= HEARD_WITHIN else ', missed'})")
+    selects = [events for _, keys, _, _, _, events, said in report if keys and keys[-1] == "space" and said]
+    if selects:
+        lines.append("accessibility events Orca received for 選択 and 再選択: " + ", ".join(map(str, selects)))
+    return lines
 
 
 def main():
@@ -638,9 +715,14 @@ def main():
         print(f"orca_game: the session did not start: {e} (logs in {work})")
         return 2
     print(f"orca_game: {target.title}")
-    for title, keys, heard, missing in report:
+    for title, keys, heard, missing, after, events, _ in report:
+        if title == "Orca's flood guard":
+            print(f"[FLOOD] Orca's log has {events} lines of its flood guard")
+            continue
         mark = "MISSING" if missing else "ok"
-        print(f"[{mark}] {title}: {' '.join(keys) or '(focus)'}")
+        figures = (f" (heard after {after:.2f} s; {events} events)" if after is not None
+                   else f" ({events} events)" if keys else "")
+        print(f"[{mark}] {title}: {' '.join(keys) or '(focus)'}{figures}")
         for utterance in heard:
             print(f"        heard: {utterance}")
         for pattern in missing:
@@ -649,6 +731,8 @@ def main():
         print(f"[FORBIDDEN] {line}")
     if problem:
         print(f"[FAILED] {problem}")
+    for line in key_to_speech(report):
+        print("orca_game: " + line)
     ok = not failed and not forbidden and not problem
     print("orca_game: " + ("everything was heard" if ok else f"something was not heard (logs in {work})"))
     if ok and not keep:

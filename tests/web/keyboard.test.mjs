@@ -237,6 +237,8 @@ async function expectCheck(page, ear, check, where) {
       assert.equal(presented(name, value, description), check.text, what);
       break;
     }
+    // Where the screen reader is, as the page's focus presents it.
+    case 'where': assert.equal(await ear.focused(), check.text, what); break;
     case 'ended': assert.equal(await page.$('[id="frmMData"]'), null, what); break;
     case 'tabs': break;
     default: assert.fail(`${what}: no such check`);

@@ -1,5 +1,7 @@
 #include "console/platform/qt/QtControls.h"
 
+#include <QAccessibleWidget>
+#include <QFocusEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -46,12 +48,82 @@ class FlatLineEdit final : public QLineEdit {
   explicit FlatLineEdit(QWidget* parent) : QLineEdit(parent) { setFrame(false); }
 
  protected:
+  // A locked field is read, not typed over: reached by Tab it keeps its text
+  // unselected, which a screen reader would otherwise speak as a selection
+  // before and after the field.
+  void focusInEvent(QFocusEvent* event) override {
+    if (!isReadOnly()) {
+      QLineEdit::focusInEvent(event);
+      return;
+    }
+    QFocusEvent plain(event->type(), Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+  }
+
   void paintEvent(QPaintEvent* event) override {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     painter.setPen(QColor(0x7a, 0x7a, 0x7a));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
+};
+
+// A text field as a screen reader reads it: its whole text as one run. The
+// toolkit's own view of a line edit gives each character a run of its own
+// attributes, and the screen reader then reads a locked number by its first
+// digit alone.
+class FieldAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit FieldAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = Edit()->isReadOnly();
+    state.editable = !state.readOnly;
+    state.selectableText = true;
+    return state;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return Edit()->text();
+    return QAccessibleWidget::text(t);
+  }
+
+  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = 0;
+    if (selectionIndex != 0 || !Edit()->hasSelectedText()) return;
+    *startOffset = Edit()->selectionStart();
+    *endOffset = *startOffset + static_cast<int>(Edit()->selectedText().size());
+  }
+  int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+  void removeSelection(int) override { Edit()->deselect(); }
+  void setSelection(int, int startOffset, int endOffset) override {
+    Edit()->setSelection(startOffset, endOffset - startOffset);
+  }
+  int cursorPosition() const override { return Edit()->cursorPosition(); }
+  void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+  QString text(int startOffset, int endOffset) const override {
+    return Edit()->text().mid(startOffset, endOffset - startOffset);
+  }
+  int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+  QRect characterRect(int) const override { return {}; }
+  int offsetAtPoint(const QPoint& point) const override {
+    return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+  }
+  void scrollToSubstring(int, int) override {}
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
+    return {};
+  }
+
+ private:
+  QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
 // Sets each line of its caption on its own row of the layout (LabelRow); the
@@ -137,6 +209,11 @@ void QtTextField::SetText(const Text& text) {
 }
 
 Text QtTextField::GetText() const { return FromQString(edit_->text()); }
+
+QAccessibleInterface* QtTextField::AccessibleFor(QObject* object) {
+  auto* edit = dynamic_cast<FlatLineEdit*>(object);
+  return edit ? new FieldAccessible(edit) : nullptr;
+}
 
 void QtTextField::PaintColours() {
   // Both colours, in every colour group, so that a locked field shows them.

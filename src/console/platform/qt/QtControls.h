@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <vector>
 
+class QAccessibleInterface;
+
 #include "console/platform/qt/QtControl.h"
 
 namespace rk {
@@ -21,6 +23,10 @@ class QtTextField final : public QtControl<TextField> {
   QtTextField(QWidget* parent, const ControlSpec& spec);
   void SetText(const Text& text) override;
   Text GetText() const override;
+
+  // The screen reader's view of a text field made here; nullptr for any other
+  // object.
+  static QAccessibleInterface* AccessibleFor(QObject* object);
 
  protected:
   void PaintColours() override;

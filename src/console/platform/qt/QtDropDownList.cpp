@@ -78,9 +78,11 @@ class FlatComboBox final : public QComboBox {
   int filling_ = 0;
 };
 
-// One entry of a drop-down list as a screen reader finds it: a list item
-// named by its text, and, while it is the selected one, described as the
-// list is.
+// One entry of a drop-down list as a screen reader finds it: a menu item of
+// the list, as the desktop's own drop-down lists offer theirs, named by its
+// text and, while it is the selected one, described as the list is. Its
+// "where am I" then names the list it belongs to, which a list item's does
+// not.
 class EntryAccessible final : public QAccessibleInterface {
  public:
   EntryAccessible(FlatComboBox* combo, int row) : combo_(combo), row_(row), filling_(combo->Filling()) {}
@@ -103,7 +105,7 @@ class EntryAccessible final : public QAccessibleInterface {
   QRect rect() const override {
     return combo_ ? QRect(combo_->mapToGlobal(QPoint(0, 0)), combo_->size()) : QRect();
   }
-  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::Role role() const override { return QAccessible::MenuItem; }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.selectable = true;

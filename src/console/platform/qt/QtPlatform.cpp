@@ -18,7 +18,8 @@ namespace {
 // keeps the toolkit's.
 QAccessibleInterface* AccessibleOf(const QString&, QObject* object) {
   if (QtWindow::IsWindowWidget(object)) return MakeWindowAccessible(static_cast<QWidget*>(object));
-  return QtDropDownList::AccessibleFor(object);
+  if (QAccessibleInterface* list = QtDropDownList::AccessibleFor(object)) return list;
+  return QtTextField::AccessibleFor(object);
 }
 
 }  // namespace

@@ -31,7 +31,10 @@ QtWindow::QtWindow() : widget_(new Surface(*this)) { widget_->setFont(WindowFont
 
 bool QtWindow::IsWindowWidget(const QObject* object) { return dynamic_cast<const Surface*>(object) != nullptr; }
 
-QtWindow::~QtWindow() { delete widget_; }
+QtWindow::~QtWindow() {
+  changes_.reset();
+  delete widget_;
+}
 
 void QtWindow::Apply(const WindowSpec& spec) {
   widget_->setObjectName(QString::fromStdString(spec.name));
@@ -47,7 +50,10 @@ int QtWindow::Left() const { return widget_->x() * kTwipsPerPixel; }
 
 int QtWindow::Top() const { return widget_->y() * kTwipsPerPixel; }
 
-void QtWindow::ShowWindow() { widget_->show(); }
+void QtWindow::ShowWindow() {
+  if (!changes_) changes_ = std::make_unique<QtAccessibleChanges>(widget_);
+  widget_->show();
+}
 
 void QtWindow::UnloadedDuringLoad() {
   // Unloaded before it was ever shown: no window will close to end the event

@@ -2,8 +2,10 @@
 // The program's only window: a top-level widget of fixed client size.
 
 #include <QWidget>
+#include <memory>
 
 #include "console/platform/Platform.h"
+#include "console/platform/qt/QtAccessibleChanges.h"
 
 namespace rk {
 
@@ -34,6 +36,8 @@ class QtWindow final : public Window {
   friend class Surface;
 
   QWidget* widget_;
+  // From the first show on, a screen reader hears each action's changes once.
+  std::unique_ptr<QtAccessibleChanges> changes_;
 };
 
 }  // namespace rk

@@ -10,11 +10,11 @@
 namespace rk {
 namespace {
 
-// Never drawn: a notification that takes the screen reader's focus for a
-// moment, so that its text is spoken. The toolkit has no announcement of its
-// own; a changed name or label text reaches the screen reader either not at
-// all or without its words, and a notification merely shown is dropped while
-// the screen reader is busy with a sheet just built.
+// Never drawn: a notification that shows for a moment, so that its text is
+// spoken. The toolkit has no announcement of its own; a changed name or label
+// text reaches the screen reader either not at all or without its words. A
+// notification is spoken where it shows and leaves the screen reader where the
+// player is, so that the next key and "where am I" go on from there.
 class Announcement final : public QAccessibleInterface {
  public:
   explicit Announcement(QWidget* window) : window_(window) {}
@@ -33,8 +33,7 @@ class Announcement final : public QAccessibleInterface {
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override {
     QAccessible::State state;
-    state.focusable = true;
-    state.focused = current_;
+    state.invisible = !current_;
     return state;
   }
 
@@ -77,14 +76,13 @@ class WindowAccessible final : public QAccessibleWidget {
     return QAccessibleWidget::indexOfChild(child);
   }
 
-  // Two notifications take turns: the screen reader does not speak again the
-  // object it is already on.
+  // Two notifications take turns, each shown anew for its text.
   void Announce(const QString& text) {
     announcements_[next_]->Hide();
     next_ = 1 - next_;
     announcements_[next_]->Show(text);
-    QAccessibleEvent focus(announcements_[next_], QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent shown(announcements_[next_], QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
   }
 
  private:

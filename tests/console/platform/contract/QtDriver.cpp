@@ -16,12 +16,13 @@ namespace rk::test {
 namespace {
 
 // The announcements of the driver alive; a screen reader finds them as
-// notifications that take its focus.
+// notifications shown, and speaks them where they show.
 std::vector<Text>* g_announced = nullptr;
 
 void RecordAnnouncement(QAccessibleEvent* event) {
   QAccessibleInterface* source = event->accessibleInterface();
-  if (g_announced && source && event->type() == QAccessible::Focus && source->role() == QAccessible::Notification) {
+  if (g_announced && source && event->type() == QAccessible::ObjectShow &&
+      source->role() == QAccessible::Notification) {
     g_announced->push_back(FromQString(source->text(QAccessible::Name)));
   }
 }
