@@ -801,19 +801,17 @@ var RkDomLibrary = {
   // live region that reach it in the middle of such a flood of events. The
   // count tells at once that something is said, and the said mark when the
   // region says it; of two said within the pause the later stands. A text
-  // the region holds already goes to a region made anew, empty, in its
-  // place: set again, the text changes nothing in Chromium's tree, and Orca
-  // takes a region's text that is the same as the last it said for the same
-  // message, until something else of the page comes or goes.
+  // the region holds already gives way to a blank (a no-break space, which
+  // a screen reader says as nothing) until the pause is over: set again as
+  // it stands, the text changes nothing in Chromium's tree, and Orca takes
+  // a text that comes in as the last one it was told came in for the same
+  // message. A region made anew instead has Orca in Firefox name the list
+  // the keyboard is on once more at the next key.
   rk_dom_announce: function (ptr, length) {
     var region = document.getElementById('rk-announcer');
     if (!region) return;
     var text = RK.text(ptr, length);
-    if (region.textContent === text) {
-      var fresh = region.cloneNode(false);
-      region.replaceWith(fresh);
-      region = fresh;
-    }
+    if (region.textContent === text) region.textContent = '\u00a0';
     var count = String(Number(region.dataset.count || 0) + 1);
     region.dataset.count = count;
     setTimeout(function () {
