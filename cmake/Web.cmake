@@ -209,11 +209,15 @@ if(RK_TESTS)
   add_custom_target(site_tests ALL DEPENDS browser_tests ${RK_SITE_TEST_COPIES})
 
   # The page's keyboard game heard through Orca, as the program's is on the
-  # desktop (KeyboardGameHeardThroughOrca there): in Firefox ESR, which
-  # exposes the page on the accessibility bus. A real screen reader on a
+  # desktop (KeyboardGameHeardThroughOrca there): in Firefox ESR and in
+  # Chromium (not headless: its renderer's accessibility forced on), which
+  # expose the page on the accessibility bus. A real screen reader on a
   # shared machine: alone, with room for a slow one.
   find_program(RK_PYTHON python3 REQUIRED)
   add_test(NAME PageKeyboardGameHeardThroughOrca
     COMMAND ${RK_PYTHON} ${CMAKE_SOURCE_DIR}/tests/a11y/orca_game.py --page firefox ${RK_SITE_DIR})
-  set_tests_properties(PageKeyboardGameHeardThroughOrca PROPERTIES RUN_SERIAL ON TIMEOUT 900)
+  add_test(NAME PageKeyboardGameHeardThroughOrcaInChromium
+    COMMAND ${RK_PYTHON} ${CMAKE_SOURCE_DIR}/tests/a11y/orca_game.py --page chromium ${RK_SITE_DIR})
+  set_tests_properties(PageKeyboardGameHeardThroughOrca PageKeyboardGameHeardThroughOrcaInChromium
+    PROPERTIES RUN_SERIAL ON TIMEOUT 900)
 endif()

@@ -243,6 +243,27 @@ BROWSERS = {
 }
 
 
+# Chromium's own, for a fresh profile: no offer to translate the page (a
+# bubble of its own, in a window of its own, at the start).
+CHROMIUM_PREFS = {"translate": {"enabled": False}}
+
+
+def page_window(session, timeout):
+    """The browser's window once it shows the page's title, or None. A
+    search that meets a window going as the browser starts fails and finds
+    nothing: it is made again until the time is up."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        try:
+            found = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^" + re.escape(TITLE))
+        except subprocess.TimeoutExpired:
+            continue
+        if found.stdout.split():
+            return found.stdout.split()[0]
+        time.sleep(0.5)
+    return None
+
+
 LINE_PLACE = re.compile(r"^(.*) (\d+ 行中 \d+ 行目)$")
 
 
@@ -301,10 +322,13 @@ class Page:
             with open(os.path.join(profile, "user.js"), "w", encoding="utf-8") as f:
                 for name, value in FIREFOX_PREFS.items():
                     f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        else:
+            os.makedirs(os.path.join(profile, "Default"), exist_ok=True)
+            with open(os.path.join(profile, "Default", "Preferences"), "w", encoding="utf-8") as f:
+                json.dump(CHROMIUM_PREFS, f)
         self.process = session.start(BROWSERS[self.browser](profile, url),
                                      extra_env={"GNOME_ACCESSIBILITY": "1", "MOZ_CRASHREPORTER_DISABLE": "1"})
-        found = session.xdotool("search", "--sync", "--onlyvisible", "--name", "^" + re.escape(TITLE))
-        window = found.stdout.split()[0] if found.stdout.split() else None
+        window = page_window(session, STEP_TIMEOUT * 2)
         if not window:
             raise RuntimeError("the page did not open")
         # The page is ready once Orca has heard its load end and met its

@@ -217,6 +217,49 @@ inEachEngine((engine) => {
     await page.close();
   });
 
+  // A screen reader follows a closed list by the option its face selects;
+  // an option that goes from a list the keyboard has left has Chromium
+  // tell Orca of a selection there, and Orca goes back to that list.
+  test(`the face's options come only with the picks the keyboard makes on it; none goes when the keyboard leaves or comes back, in ${engine.title}`, async () => {
+    const page = await opened.page();
+    await page.evaluate((id) => {
+      window.rkOptionChanges = [];
+      const record = (nodes, phase, change) => {
+        for (const node of nodes) {
+          if (node.getAttribute?.('role') === 'option') window.rkOptionChanges.push(`${phase}: ${change}`);
+        }
+      };
+      new MutationObserver((records) => {
+        for (const r of records) {
+          record(r.addedNodes, window.rkPhase, 'added');
+          record(r.removedNodes, window.rkPhase, 'removed');
+        }
+      }).observe(document.getElementById(id), { childList: true, subtree: true });
+    }, counter);
+    const phase = (name) => page.evaluate((name) => { window.rkPhase = name; }, name);
+    const shownOptions = () => page.$eval(byId(counter), (face) => [...face.querySelectorAll('[role="option"]')]
+      .map((option) => `${option.textContent}:${option.getAttribute('aria-selected')}`));
+
+    await phase('focus');
+    await focusFace(page, counter);
+    await phase('picks');
+    await page.keyboard.press('ArrowUp');
+    await page.keyboard.press('ArrowUp');
+    await phase('away');
+    await focusFace(page, 'cmdOutside');
+    await pause(1500);
+    await phase('back');
+    await focusFace(page, counter);
+    await pause(300);
+    await phase('away again');
+    await focusFace(page, 'cmdOutside');
+    await pause(1500);
+    assert.deepEqual(await page.evaluate(() => window.rkOptionChanges), ['picks: added', 'picks: added']);
+    assert.deepEqual(await shownOptions(), [':false', ':false', '98:true'], 'the entries shown before stay, empty');
+    assert.deepEqual(await takePicks(page), [{ id: counter, index: 99, shown: '99' }, { id: counter, index: 98, shown: '98' }]);
+    await page.close();
+  });
+
   test(`keys in the open list move the current option only; Return, Space and Alt+Up pick it, Escape picks nothing, in ${engine.title}`, async () => {
     const page = await opened.page();
     await setIndex(page, counter, 50);

@@ -19,7 +19,6 @@
   var TYPE_PAUSE = 500;  // ms without a key that ends a type-ahead run
   var SHOWN_KEPT = 64;   // options a face keeps for the entries it showed
                          // while it had the keyboard (see showChosen)
-  var SWEEP_PAUSE = 1000; // ms after the keyboard left a face before they go
   var Touch = window.RkTouchPanel;
 
   var openBox = null;
@@ -128,7 +127,6 @@
     this.shown = this.makeShown(this.value);
     this.shown.setAttribute('aria-selected', 'true');
     this.left = [];          // options of entries shown before, now empty
-    this.sweepTimer = null;
     this.picking = false;    // the caller is hearing of a pick
     this.description = '';
     element.setAttribute('role', 'combobox');
@@ -173,7 +171,6 @@
       [element, 'click', function (event) { box.onFaceClick(event); }],
       [element, 'keydown', function (event) { box.onKeyDown(event); }],
       [element, 'blur', function (event) { box.onBlur(event); }],
-      [element, 'blur', function () { box.sweepLater(); }],
       // The focus ring is for the keyboard: a face the pointer took shows
       // none until a key is pressed on it.
       [element, 'pointerdown', function () { element.classList.add('rk-cb-pointer'); }],
@@ -289,7 +286,6 @@
     destroy: function () {
       this.close();
       if (warmFace === this.face) warmFace = null;
-      if (this.sweepTimer !== null) clearTimeout(this.sweepTimer);
       attached.delete(this.face);
       for (var i = 0; i < this.listeners.length; ++i) {
         var listener = this.listeners[i];
@@ -332,9 +328,13 @@
     // changes says nothing to Orca. The option is made anew each time: one
     // that a screen reader has read before tells it every later change of
     // its description, which it would say a second time. And the options of
-    // the entries shown before stay, empty, until the keyboard has left the
-    // face: Orca takes an option that leaves the list it is on for the one
-    // it is on, and loses its place. Elsewhere the text alone changes.
+    // the entries shown before stay, empty, for good (the oldest used again
+    // once there are SHOWN_KEPT of them): Orca takes an option that leaves
+    // the list it is on for the one it is on, and loses its place; and one
+    // that leaves a list the keyboard has just left has Chromium tell Orca of
+    // a selection there, so that Orca goes back to that list, names it over
+    // the control that has the keyboard, and the next key acts where the
+    // player does not think it is. Elsewhere the text alone changes.
     showChosen: function (shownText) {
       if (this.picking) return;
       var text = this.chosen < 0 ? '' : typeof shownText === 'string' ? shownText : this.text(this.chosen);
@@ -380,19 +380,6 @@
       if ((option.getAttribute('aria-description') || '') === this.description) return;
       if (this.description) option.setAttribute('aria-description', this.description);
       else option.removeAttribute('aria-description');
-    },
-
-    // The empty options go once the keyboard is somewhere else, and a
-    // screen reader with it.
-    sweepLater: function () {
-      var box = this;
-      if (this.sweepTimer !== null) clearTimeout(this.sweepTimer);
-      this.sweepTimer = setTimeout(function () {
-        box.sweepTimer = null;
-        if (document.activeElement === box.face) return;
-        for (var i = 0; i < box.left.length; ++i) box.left[i].remove();
-        box.left.length = 0;
-      }, SWEEP_PAUSE);
     },
 
     // A pick by the player: the face shows it at once, then the caller

@@ -125,9 +125,10 @@ var RkDomLibrary = {
         // drawn them as they were in generation `drawn`.
         stale: false, generation: 0, drawn: -1,
         queued: false, reveal: false, cleared: false,
-        long: false, lines: [], spacer: null, block: null, stray: null,
+        long: false, lines: [], spacer: null, block: null, stray: null, empty: null,
       };
       RK.lists[handle] = list;
+      RK.markEmpty(list);
       var presses = new window.RkTouchPanel.Presses(element);
       var lineOf = function (target) {
         while (target && target !== element) {
@@ -257,6 +258,7 @@ var RkDomLibrary = {
       if (long) RK.renderLongList(list); else RK.renderShortList(list);
       list.cleared = false;
       list.reveal = false;
+      RK.markEmpty(list);
       var element = list.element;
       if (list.current >= 0) {
         var active = element.id + '-' + list.current;
@@ -272,7 +274,7 @@ var RkDomLibrary = {
       list.lines = [];
       list.long = long;
       list.drawn = -1;
-      list.spacer = list.block = list.stray = null;
+      list.spacer = list.block = list.stray = list.empty = null;
       if (!long) return;
       list.spacer = document.createElement('div');
       list.spacer.className = 'rk-list-spacer';
@@ -361,6 +363,21 @@ var RkDomLibrary = {
     },
 
     LIST_OVERSCAN: 12,
+
+    // A list with no lines holds one empty group, which is no line: Orca
+    // reads a focused list's first child to count its lines, and says
+    // nothing at all of a list that has none.
+    markEmpty: function (list) {
+      if (list.count > 0) {
+        if (list.empty) list.empty.remove();
+        list.empty = null;
+      } else if (!list.empty) {
+        list.empty = document.createElement('div');
+        list.empty.className = 'rk-list-empty';
+        list.empty.setAttribute('role', 'group');
+        list.element.appendChild(list.empty);
+      }
+    },
 
     ANNOUNCE_PAUSE: 100,  // ms from an action to its live region's text
 
@@ -556,7 +573,7 @@ var RkDomLibrary = {
     var element = document.createElement('div');
     element.id = RK.text(namePtr, nameLength);
     element.className = 'rk-window';
-    element.setAttribute('role', 'main');
+    element.setAttribute('role', 'dialog');
     var caption = RK.text(captionPtr, captionLength);
     element.setAttribute('aria-label', caption);
     element.dataset.width = width;
@@ -588,6 +605,26 @@ var RkDomLibrary = {
   },
 
   rk_dom_window_unload: function (handle, endedPtr, endedLength) {
+    // The keyboard is in the window that goes: the notice takes it, and a
+    // screen reader reads it there, as a window that opened, named with its
+    // text (Orca reads a plain text that takes the keyboard as a move of
+    // its own place, and says nothing). The notice stands before the
+    // window's place, not in it: Orca, told that the window went before it
+    // is told where the keyboard went, looks for its own place in what held
+    // the window and after it, and one found there, the notice, would be
+    // its place without a word, with nothing new to say when the keyboard
+    // comes.
+    var ended = document.createElement('p');
+    ended.className = 'rk-ended';
+    ended.id = 'rk-ended';
+    ended.textContent = RK.text(endedPtr, endedLength);
+    ended.setAttribute('role', 'dialog');
+    ended.setAttribute('aria-label', ended.textContent);
+    ended.tabIndex = -1;
+    var stage = RK.stage();
+    if (stage === document.body) stage.appendChild(ended);
+    else stage.parentNode.insertBefore(ended, stage);
+    ended.focus({ preventScroll: true });
     RK.dropAllDropDowns();
     window.RkTouchPanel.close();
     var element = RK.elements[handle];
@@ -597,11 +634,6 @@ var RkDomLibrary = {
     // for any other the browser refuses and logs an error. That page stays,
     // saying that the program has ended.
     if (window.opener) window.close();
-    var ended = document.createElement('p');
-    ended.className = 'rk-ended';
-    ended.id = 'rk-ended';
-    ended.textContent = RK.text(endedPtr, endedLength);
-    RK.stage().appendChild(ended);
   },
 
   rk_dom_create: function (kind, namePtr, nameLength, container, left, top, width, height, font, textPtr, textLength,
@@ -768,11 +800,18 @@ var RkDomLibrary = {
   // changed: 選択 redraws the whole sheet, and Orca drops the changes of a
   // live region that reach it in the middle of such a flood of events. The
   // count tells at once that something is said, and the said mark when the
-  // region says it; of two said within the pause the later stands.
+  // region says it; of two said within the pause the later stands. A text
+  // the region holds already gives way to a blank (a no-break space, which
+  // a screen reader says as nothing) until the pause is over: set again as
+  // it stands, the text changes nothing in Chromium's tree, and Orca takes
+  // a text that comes in as the last one it was told came in for the same
+  // message. A region made anew instead has Orca in Firefox name the list
+  // the keyboard is on once more at the next key.
   rk_dom_announce: function (ptr, length) {
     var region = document.getElementById('rk-announcer');
     if (!region) return;
     var text = RK.text(ptr, length);
+    if (region.textContent === text) region.textContent = '\u00a0';
     var count = String(Number(region.dataset.count || 0) + 1);
     region.dataset.count = count;
     setTimeout(function () {
