@@ -52,8 +52,9 @@ TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "keyboard-game.
 
 
 class Step:
-    def __init__(self, title, presses, until, required, never, said):
+    def __init__(self, title, presses, until, required, never, said, unselected=False):
         self.title = title
+        self.unselected = unselected  # what the step reaches is never heard as selected
         self.said = said          # whether the step's live region speaks
         # A button's new caption heard, the next key follows at once.
         self.hurries = said and bool(presses) and presses[-1] == "space"
@@ -109,10 +110,14 @@ def read_steps(target, path=TABLE):
             moved = place is None or row["at"] != place
             changed = not moved and row["value"] != value
             place, value = row["at"], row["value"]
-        # Where nothing is said, Orca announces nothing either.
+        # Where nothing is said, Orca announces nothing either; a locked
+        # field's text is read, never spoken as a selection, nor as one
+        # undone on leaving it.
         never = [text for text in row["never"].split("; ") if text] + ([] if row["said"] else ["notification"])
+        if row["at"].startswith("txt"):
+            never.append("unselected")
         steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never,
-                          bool(row["said"])))
+                          bool(row["said"]), row["at"].startswith("txt")))
     return steps
 
 
@@ -533,6 +538,10 @@ def heard_in_order(utterances, required):
     return missing, begins
 
 
+# A selection spoken: "20 selected", but not a line's "not selected".
+SELECTED = re.compile(r"(?<![^ ])(?<!not )selected(?![^ ])")
+
+
 def heard_any(utterances, never):
     """The texts of `never` that were heard."""
     text, _ = as_text(utterances)
@@ -583,18 +592,25 @@ def play_step(session, log, window, step, start=None, focus=False):
     return keys, heard + speech, missing, begins, after, events
 
 
+class NotStarted(RuntimeError):
+    """The session, Orca or the target did not come up: no key was pressed."""
+
+
 def play(target, work):
     session = Session(work)
     log = OrcaLog(os.path.join(work, "orca-debug.log"))
     report = []
     try:
-        session.start_display()
-        session.start_buses()
-        orca = session.start(ORCA_ALONE + ["orca", "--debug-file=" + log.path])
-        if not log.wait_for(r"SPEECH OUTPUT: 'Screen reader on", 60):
-            raise RuntimeError("Orca did not start")
-        started_at = log.count()
-        window = target.start(session, log, work)
+        try:
+            session.start_display()
+            session.start_buses()
+            orca = session.start(ORCA_ALONE + ["orca", "--debug-file=" + log.path])
+            if not log.wait_for(r"SPEECH OUTPUT: 'Screen reader on", 60):
+                raise RuntimeError("Orca did not start")
+            started_at = log.count()
+            window = target.start(session, log, work)
+        except (RuntimeError, subprocess.SubprocessError, OSError) as e:
+            raise NotStarted(str(e)) from e
 
         failed = False
         focused_at = log.count()
@@ -619,6 +635,8 @@ def play(target, work):
                                                                     number == 0 and target.focus_window)
             if begins is not None:
                 settle(begins)
+            if step.unselected and SELECTED.search(as_text(heard)[0]):
+                missing.append("(not) selected")
             entry = (step.title, keys, [utterance for _, utterance in heard], missing, after, events, step.said)
             report.append(entry)
             failed = failed or bool(missing)
@@ -707,10 +725,19 @@ def main():
             return 2
     # Stopped from outside (a test timeout), the session still goes down whole.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(2))
-    work = keep or tempfile.mkdtemp(prefix="rk-orca-")
+    work = top = keep or tempfile.mkdtemp(prefix="rk-orca-")
     os.makedirs(work, exist_ok=True)
     try:
-        report, problem, forbidden, failed = play(target, work)
+        try:
+            report, problem, forbidden, failed = play(target, work)
+        except NotStarted as e:
+            # Seen once in a few dozen starts on a loaded machine: Orca stuck
+            # on the browser's first document before any key. A session made
+            # anew is a start, not a second try at the game.
+            print(f"orca_game: the session did not start ({e}; logs in {work}); starting it once more")
+            work = os.path.join(work, "again")
+            os.makedirs(work, exist_ok=True)
+            report, problem, forbidden, failed = play(target, work)
     except (RuntimeError, subprocess.SubprocessError, OSError) as e:
         print(f"orca_game: the session did not start: {e} (logs in {work})")
         return 2
@@ -736,7 +763,7 @@ def main():
     ok = not failed and not forbidden and not problem
     print("orca_game: " + ("everything was heard" if ok else f"something was not heard (logs in {work})"))
     if ok and not keep:
-        shutil.rmtree(work, ignore_errors=True)
+        shutil.rmtree(top, ignore_errors=True)
     return 0 if ok else 1
 
 

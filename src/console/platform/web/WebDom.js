@@ -663,6 +663,12 @@ var RkDomLibrary = {
         element.autocomplete = 'off';
         element.spellcheck = false;
         element.value = text;
+        // A locked field is read, not typed over: reached by Tab it keeps
+        // its text unselected, which a screen reader would otherwise speak
+        // as a selection with the field and on leaving it.
+        element.addEventListener('focus', function () {
+          if (this.readOnly) this.setSelectionRange(0, 0);
+        });
         kindClass = 'rk-text';
         break;
       case RK.kind.Label:
