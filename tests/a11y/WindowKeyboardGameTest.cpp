@@ -135,7 +135,8 @@ QColor NamedColour(const std::string& name) {
 // value alone.
 std::vector<std::string> HeardOnQt(const GameStep& step) {
   if (!step.said.empty()) return {step.said};
-  if (step.moved && step.at.rfind("lst", 0) == 0) return {step.name, step.value};
+  // An empty list has no line to speak.
+  if (step.moved && step.at.rfind("lst", 0) == 0 && !step.value.empty()) return {step.name, step.value};
   if (step.moved) return {step.value.empty() ? step.name : step.name + " " + step.value};
   if (step.changed) return {step.value};
   return {};

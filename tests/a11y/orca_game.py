@@ -311,7 +311,7 @@ class Page:
         # A line's place is its description, which Orca says after the
         # line's state ("not selected" where the keyboard's line is not the
         # selected one).
-        if kind == "lst":
+        if kind == "lst" and value:
             line, place = LINE_PLACE.match(value).groups()
             return [name, line, place]
         return [name, value]

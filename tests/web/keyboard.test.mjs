@@ -49,12 +49,14 @@ class TreeListener {
       const { result: active } = await cdp.send('Runtime.evaluate', { expression: 'document.activeElement' });
       const { nodes: [list] } = await cdp.send('Accessibility.getPartialAXTree',
         { objectId: active.objectId, fetchRelatives: false });
+      const { nodes: children } = await cdp.send('Accessibility.getChildAXNodes', { id: list.nodeId });
+      const options = children.filter((child) => child.role?.value === 'option');
+      // An empty list is on no line.
+      if (options.length === 0) return '';
       const relation = (list.properties || []).find((property) => property.name === 'activedescendant');
       assert.ok(relation, 'the list names the line it is on');
       const { nodes: [line] } = await cdp.send('Accessibility.getPartialAXTree',
         { backendNodeId: relation.value.relatedNodes[0].backendDOMNodeId, fetchRelatives: false });
-      const { nodes: children } = await cdp.send('Accessibility.getChildAXNodes', { id: list.nodeId });
-      const options = children.filter((child) => child.role?.value === 'option');
       const place = options.findIndex((child) => child.nodeId === line.nodeId) + 1;
       return `${line.name.value} ${options.length} 行中 ${place} 行目`;
     } finally {
@@ -130,8 +132,10 @@ class MarkupListener extends TreeListener {
     return this.page.evaluate(() => {
       const list = document.activeElement;
       const line = document.getElementById(list.getAttribute('aria-activedescendant') || '');
-      if (!line) return '(the list names no line it is on)';
       const options = [...list.children].filter((child) => child.getAttribute('role') === 'option');
+      // An empty list is on no line.
+      if (options.length === 0) return '';
+      if (!line) return '(the list names no line it is on)';
       return `${line.textContent} ${options.length} 行中 ${options.indexOf(line) + 1} 行目`;
     });
   }
