@@ -330,11 +330,10 @@
     // its description, which it would say a second time. And the options of
     // the entries shown before stay, empty, for good (the oldest used again
     // once there are SHOWN_KEPT of them): Orca takes an option that leaves
-    // the list it is on for the one it is on, and loses its place; and one
-    // that leaves a list the keyboard has just left has Chromium tell Orca of
-    // a selection there, so that Orca goes back to that list, names it over
-    // the control that has the keyboard, and the next key acts where the
-    // player does not think it is. Elsewhere the text alone changes.
+    // the list it is on for the one it is on, and loses its place; and an
+    // option going from a list the keyboard has just left is the likeliest
+    // cause of Orca in Chromium going back to that list, naming it over the
+    // control that has the keyboard. Elsewhere the text alone changes.
     showChosen: function (shownText) {
       if (this.picking) return;
       var text = this.chosen < 0 ? '' : typeof shownText === 'string' ? shownText : this.text(this.chosen);
