@@ -234,7 +234,6 @@ TEST_F(WindowKeyboardGame, TheKeyboardGameIsHeardStepByStep) {
 // description and value, by interface.
 struct Found {
   QString name, description, value;
-  bool operator==(const Found&) const = default;
 };
 std::map<QAccessible::Id, Found> FoundOn(QWidget* window) {
   std::map<QAccessible::Id, Found> found;

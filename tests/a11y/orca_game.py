@@ -18,6 +18,7 @@ everything was heard, 1 when something was missing, 2 when the session could
 not start.
 """
 
+import collections
 import functools
 import http.server
 import json
@@ -49,6 +50,13 @@ TITLE = "Stompfield Rivetkeeper Ver.1.04"
 # The step table every runner of the keyboard game plays; its comments say
 # what each column means.
 TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "keyboard-game.tsv")
+
+
+# One step as played: its keys, what Orca spoke, what of the step it lacked
+# (or, marked "(not) ", spoke though it must not), the seconds from the last
+# key to the step's speech, the events Orca received, whether the live region
+# spoke.
+Played = collections.namedtuple("Played", "title keys heard missing after events said")
 
 
 class Step:
@@ -114,10 +122,11 @@ def read_steps(target, path=TABLE):
         # field's text is read, never spoken as a selection, nor as one
         # undone on leaving it.
         never = [text for text in row["never"].split("; ") if text] + ([] if row["said"] else ["notification"])
-        if row["at"].startswith("txt"):
+        locked_field = row["at"].startswith("txt")
+        if locked_field:
             never.append("unselected")
         steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never,
-                          bool(row["said"]), row["at"].startswith("txt")))
+                          bool(row["said"]), locked_field))
     return steps
 
 
@@ -553,9 +562,10 @@ def play_step(session, log, window, step, start=None, focus=False):
     Returns the keys pressed, all Orca spoke meanwhile, what of the step's
     required texts its last key's own speech lacks, the log line where the
     first of them was heard, the seconds from the last key to that line, and
-    the accessibility events Orca received from the last key on. In the first step what must be heard is
-    searched from the log line `start` on, where the target began, and with
-    `focus` the window is given the keyboard before the step's keys."""
+    the accessibility events Orca received from the last key on. In the
+    first step what must be heard is searched from the log line `start` on,
+    where the target began, and with `focus` the window is given the keyboard
+    before the step's keys."""
     keys, heard, last, pressed = [], [], None, None
     # No window manager: at the start the window gets the keyboard itself.
     presses = ([None] if focus else []) + step.presses
@@ -624,7 +634,7 @@ def play(target, work):
             nonlocal failed
             for entry, first, never in waiting:
                 for text in heard_any(spoken(log.since(first)[:until - first], first), never):
-                    entry[3].append("(not) " + text)
+                    entry.missing.append("(not) " + text)
                     failed = True
             waiting.clear()
 
@@ -637,7 +647,7 @@ def play(target, work):
                 settle(begins)
             if step.unselected and SELECTED.search(as_text(heard)[0]):
                 missing.append("(not) selected")
-            entry = (step.title, keys, [utterance for _, utterance in heard], missing, after, events, step.said)
+            entry = Played(step.title, keys, [utterance for _, utterance in heard], missing, after, events, step.said)
             report.append(entry)
             failed = failed or bool(missing)
             if step.never:
@@ -662,16 +672,14 @@ def play(target, work):
             elif gone and log.wait_quiet():
                 settle(log.count())
             else:
-                report.append(("the end marker", [], [], [marker], None, 0, False))
+                report.append(Played("the end marker", [], [], [marker], None, 0, False))
                 failed = True
         forbidden = [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
         flooded = [line for line in log.since(focused_at) if FLOODED.search(line)]
         if target.flood_free:
             forbidden += flooded
-        elif flooded:
-            report.append(("Orca's flood guard", [], [], [], None, len(flooded), False))
         orca.terminate()
-        return report, problem, forbidden, failed
+        return report, problem, forbidden, failed, len(flooded)
     finally:
         target.stop()
         session.stop()
@@ -688,13 +696,14 @@ def key_to_speech(report):
     ]
     lines = []
     for name, kind in kinds:
-        times = [after for _, keys, _, _, after, _, said in report if keys and after is not None and kind(keys, said)]
+        times = [step.after for step in report
+                 if step.keys and step.after is not None and kind(step.keys, step.said)]
         if times:
             slowest = max(times)
             lines.append(f"key to speech, {name}: slowest {slowest:.2f} s of {len(times)}, median "
                          f"{sorted(times)[len(times) // 2]:.2f} s (goal {HEARD_WITHIN} s"
                          f"{'' if slowest <= HEARD_WITHIN else ', missed'})")
-    selects = [events for _, keys, _, _, _, events, said in report if keys and keys[-1] == "space" and said]
+    selects = [step.events for step in report if step.keys and step.keys[-1] == "space" and step.said]
     if selects:
         lines.append("accessibility events Orca received for 選択 and 再選択: " + ", ".join(map(str, selects)))
     return lines
@@ -729,7 +738,7 @@ def main():
     os.makedirs(work, exist_ok=True)
     try:
         try:
-            report, problem, forbidden, failed = play(target, work)
+            report, problem, forbidden, failed, flooded = play(target, work)
         except NotStarted as e:
             # Seen once in a few dozen starts on a loaded machine: Orca stuck
             # on the browser's first document before any key. A session made
@@ -737,15 +746,12 @@ def main():
             print(f"orca_game: the session did not start ({e}; logs in {work}); starting it once more")
             work = os.path.join(work, "again")
             os.makedirs(work, exist_ok=True)
-            report, problem, forbidden, failed = play(target, work)
+            report, problem, forbidden, failed, flooded = play(target, work)
     except (RuntimeError, subprocess.SubprocessError, OSError) as e:
         print(f"orca_game: the session did not start: {e} (logs in {work})")
         return 2
     print(f"orca_game: {target.title}")
     for title, keys, heard, missing, after, events, _ in report:
-        if title == "Orca's flood guard":
-            print(f"[FLOOD] Orca's log has {events} lines of its flood guard")
-            continue
         mark = "MISSING" if missing else "ok"
         figures = (f" (heard after {after:.2f} s; {events} events)" if after is not None
                    else f" ({events} events)" if keys else "")
@@ -758,6 +764,8 @@ def main():
         print(f"[FORBIDDEN] {line}")
     if problem:
         print(f"[FAILED] {problem}")
+    if flooded and not target.flood_free:
+        print(f"[FLOOD] Orca's log has {flooded} lines of its flood guard")
     for line in key_to_speech(report):
         print("orca_game: " + line)
     ok = not failed and not forbidden and not problem

@@ -77,7 +77,7 @@ void QtAccessibleChanges::Forward(QAccessibleEvent* event) const {
 }
 
 bool QtAccessibleChanges::Hold(QAccessibleEvent* event) {
-  if (flushing_ || !window_ || !QAccessible::isActive()) return false;
+  if (!window_ || !QAccessible::isActive()) return false;
   QObject* object = event->object();
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget || (widget != window_ && !window_->isAncestorOf(widget))) return false;
@@ -112,17 +112,13 @@ void QtAccessibleChanges::Remember(QObject* object, const Told& told) {
 QtAccessibleChanges::Told QtAccessibleChanges::Read(QObject* object) {
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
   if (!accessible) return {};
-  Told told{accessible->text(QAccessible::Name), accessible->text(QAccessible::Description), {}};
-  QAccessibleTextInterface* text = accessible->textInterface();
-  told.value = accessible->role() == QAccessible::EditableText && text ? text->text(0, text->characterCount())
-                                                                      : accessible->text(QAccessible::Value);
-  return told;
+  return {accessible->text(QAccessible::Name), accessible->text(QAccessible::Description),
+          accessible->text(QAccessible::Value)};
 }
 
 void QtAccessibleChanges::Flush() {
   std::vector<QPointer<QObject>> held;
   held.swap(pending_);
-  flushing_ = true;
   for (const QPointer<QObject>& object : held) {
     if (!object) continue;
     const Told now = Read(object);
@@ -148,7 +144,6 @@ void QtAccessibleChanges::Flush() {
     }
     Remember(object.data(), now);
   }
-  flushing_ = false;
 }
 
 }  // namespace rk

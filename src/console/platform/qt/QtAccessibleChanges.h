@@ -10,13 +10,13 @@
 // once it is done each control tells what differs from what it last told,
 // once. Focus, states and everything else pass at once, in order.
 
+#include <QAccessible>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <vector>
 
-class QAccessibleEvent;
 class QWidget;
 
 namespace rk {
@@ -46,12 +46,11 @@ class QtAccessibleChanges final {
   static Told Read(QObject* object);
 
   QPointer<QWidget> window_;
-  void (*previous_)(QAccessibleEvent*) = nullptr;
+  QAccessible::UpdateHandler previous_ = nullptr;
   QtAccessibleChanges* outer_ = nullptr;
   // The queued flush goes with this object.
   QObject context_;
   bool learned_ = false;
-  bool flushing_ = false;
   QHash<QObject*, Told> told_;
   std::vector<QPointer<QObject>> pending_;
 };
