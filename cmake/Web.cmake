@@ -220,8 +220,4 @@ if(RK_TESTS)
     COMMAND ${RK_PYTHON} ${CMAKE_SOURCE_DIR}/tests/a11y/orca_game.py --page chromium ${RK_SITE_DIR})
   set_tests_properties(PageKeyboardGameHeardThroughOrca PageKeyboardGameHeardThroughOrcaInChromium
     PROPERTIES RUN_SERIAL ON TIMEOUT 900)
-  # Orca stops on Chromium's first document at times, before any key, twice
-  # in a row in one run: off until that start is made sure. Run it by hand
-  # with `ctest -R InChromium` after enabling, or orca_game.py --page chromium.
-  set_tests_properties(PageKeyboardGameHeardThroughOrcaInChromium PROPERTIES DISABLED ON)
 endif()

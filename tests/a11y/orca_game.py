@@ -278,6 +278,8 @@ def page_window(session, timeout):
     return None
 
 
+LOAD_COMPLETE = re.compile(r"Dequeued document:load-complete \[document web \| " + re.escape(TITLE) + r"\]")
+
 LINE_PLACE = re.compile(r"^(.*) (\d+ 行中 \d+ 行目)$")
 
 
@@ -345,9 +347,12 @@ class Page:
         window = page_window(session, STEP_TIMEOUT * 2)
         if not window:
             raise RuntimeError("the page did not open")
-        # The page is ready once Orca has heard its load end and met its
-        # first control; then Orca reads it from the top, and is done.
-        if not log.wait_for(r"Finished loading " + re.escape(TITLE), STEP_TIMEOUT * 2):
+        # The page is ready once Orca has taken the end of its load and met
+        # its first control; then Orca is done once its log falls quiet.
+        # Whether Orca says "Finished loading" depends on the order the
+        # browser's events come in: where the first list's selection came
+        # first, Orca is on that list in focus mode and keeps quiet.
+        if not log.wait_for(LOAD_COMPLETE, STEP_TIMEOUT * 2):
             raise RuntimeError("Orca did not hear the page load")
         if not log.wait_for(r"\[combo box \| メック型式\]", STEP_TIMEOUT):
             raise RuntimeError("Orca did not find the page's first control")
