@@ -280,6 +280,10 @@ def page_window(session, timeout):
 
 LOAD_COMPLETE = re.compile(r"Dequeued document:load-complete \[document web \| " + re.escape(TITLE) + r"\]")
 
+# Orca's reading of the whole page, begun, and done or cut short.
+SAY_ALL_BEGINS = re.compile(r" - WEB: Doing SayAll$")
+SAY_ALL_ENDS = re.compile(r" - (WEB: textLines complete\. Verifying SayAll status|DEFAULT: Not in SayAll)$")
+
 LINE_PLACE = re.compile(r"^(.*) (\d+ 行中 \d+ 行目)$")
 
 
@@ -357,6 +361,15 @@ class Page:
         if not log.wait_for(r"\[combo box \| メック型式\]", STEP_TIMEOUT):
             raise RuntimeError("Orca did not find the page's first control")
         log.wait_quiet()
+        # Orca reads a page it has loaded from the top, and a Tab pressed
+        # while it reads goes on from where the reading got to. Its reading
+        # may wait on the speech longer than the log's quiet.
+        lines = log.since(0)
+        reading = next((i for i in range(len(lines) - 1, -1, -1) if SAY_ALL_BEGINS.search(lines[i])), None)
+        if reading is not None:
+            if not log.wait_for(SAY_ALL_ENDS, STEP_TIMEOUT, since=reading):
+                raise RuntimeError("Orca did not finish reading the page")
+            log.wait_quiet()
         return window
 
     def finish(self, log, since):
