@@ -758,9 +758,9 @@ def main():
         try:
             report, problem, forbidden, failed, flooded = play(target, work)
         except NotStarted as e:
-            # Seen once in a few dozen starts on a loaded machine: Orca stuck
-            # on the browser's first document before any key. A session made
-            # anew is a start, not a second try at the game.
+            # A session that did not come up (Xvfb, the buses, Orca or the
+            # target) before any key: one made anew is a start, not a second
+            # try at the game.
             print(f"orca_game: the session did not start ({e}; logs in {work}); starting it once more")
             work = os.path.join(work, "again")
             os.makedirs(work, exist_ok=True)
