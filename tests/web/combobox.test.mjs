@@ -10,6 +10,7 @@ import {
   boxOf, byId, clickRow, comboBoxPage, focusFace, listState, mostShown, pause,
   rowId, setIndex, shownPixels, shownRow, takePicks,
 } from './support/combobox.mjs';
+import { scrollAtRest } from './support/wheel.mjs';
 
 const track = 'cboMData(10)';
 const counter = 'cboWeapon(0)';
@@ -147,6 +148,26 @@ inEachEngine((engine) => {
       return [window.rkBoxes[id].isOpen(), document.getElementById(`${id}-list`).classList.contains('rk-cb-panel')];
     }, counter);
     assert.deepEqual(byClick, [true, false], "open, and no touch panel");
+    await page.close();
+  });
+
+  // A narrow list on a sheet drawn small: an overlaying scroll bar
+  // (WebKitGTK's takes the pointer some 19 px in from the edge) must not
+  // take a click on an entry's text, at either end of the face's width.
+  test(`a click anywhere an option shows under the face picks it, on a narrow list too, in ${engine.title}`, async () => {
+    const page = await opened.page(undefined, '?scale=0.8');
+    for (const id of [counter, track]) {
+      for (const [end, inset] of [['left', 3], ['right', -5]]) {
+        await setIndex(page, id, 0);
+        await openByMouse(page, id);
+        const face = await boxOf(page, id);
+        const row = await shownRow(page, id, 3);
+        const x = inset > 0 ? row.x + inset : row.x + face.width + inset;
+        await page.mouse.move(x, row.y + row.height / 2);
+        await page.mouse.click(x, row.y + row.height / 2);
+        assert.deepEqual(await takePicks(page), [{ id, index: 3, shown: '3' }], `${id}, at the ${end} end`);
+      }
+    }
     await page.close();
   });
 
@@ -387,7 +408,8 @@ inEachEngine((engine) => {
       assert.ok(await shownRow(page, track, 65534), 'the last entry is in view at the end');
       await opened.shot(page, 'long-end');
       await clickRow(page, track, 65534);
-      assert.deepEqual(await takePicks(page), [{ id: track, index: 65534, shown: '32767' }]);
+      assert.deepEqual(await takePicks(page), [{ id: track, index: 65534, shown: '32767' }],
+        `the click after the wheel, on ${JSON.stringify(await listState(page, track))}`);
       const calls = await page.evaluate((id) => window.rkTextCalls[id], track);
       assert.ok(calls < 200, `the widget asked for ${calls} texts, not all 65535`);
 
@@ -417,8 +439,10 @@ inEachEngine((engine) => {
       // The rows of the end are drawn on the scroll that brought it, which an
       // engine may deliver a frame after the thumb let go.
       await page.waitForFunction((id) => document.getElementById(`${id}-list-65534`) !== null, {}, track);
+      await scrollAtRest(page, `${track}-list`);
       await clickRow(page, track, 65534);
-      assert.deepEqual(await takePicks(page), [{ id: track, index: 65534, shown: '32767' }]);
+      assert.deepEqual(await takePicks(page), [{ id: track, index: 65534, shown: '32767' }],
+        `the click after the thumb, on ${JSON.stringify(await listState(page, track))}`);
       await page.close();
     });
 

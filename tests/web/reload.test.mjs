@@ -243,19 +243,32 @@ inEachEngine((engine) => {
   // itself, a DragEvent carrying the file in its DataTransfer, as the
   // browser hands the page a dropped file. What is kept of the roster, and
   // what the tab's storage refuses, is each engine's own.
+  //
+  // In Chromium, whether the page received the drop is checked, and a drag
+  // it did not deliver is made again, as a player would drag the file
+  // again (on a loaded machine one drag once brought no new roster in 30 s).
   async function drop(page, bytes) {
     if (engine.devTools) {
       const folder = mkdtempSync(join(tmpdir(), 'rk-drop-'));
       const file = join(folder, 'KOVA.txt');
       writeFileSync(file, bytes);
+      const session = await page.createCDPSession();
       try {
+        await page.evaluate(() => {
+          window.rkDrops = 0;
+          document.addEventListener('drop', () => { ++window.rkDrops; }, { capture: true, once: true });
+        });
         const data = { items: [], files: [file], dragOperationsMask: 1 };
-        const session = await page.createCDPSession();
-        for (const type of ['dragEnter', 'dragOver', 'drop']) {
-          await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
+        for (let drags = 1; ; ++drags) {
+          for (const type of ['dragEnter', 'dragOver', 'drop']) {
+            await session.send('Input.dispatchDragEvent', { type, x: 300, y: 300, data });
+          }
+          const taken = await page.waitForFunction(() => window.rkDrops > 0, { timeout: 10000 }).then(() => true, () => false);
+          if (taken) break;
+          if (drags === 3) throw new Error('the page took none of three drags of the file onto it');
         }
-        await session.detach();
       } finally {
+        await session.detach();
         rmSync(folder, { recursive: true, force: true });
       }
       return;
@@ -322,7 +335,11 @@ inEachEngine((engine) => {
     const fresh = await freshSheet(threeMechs);
     await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
       await drop(page, big);
-      await page.waitForFunction(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount() === 2);
+      await page.waitForFunction(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount() === 2)
+        .catch(async (error) => {
+          const count = await page.evaluate(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount());
+          throw new Error(`the dropped roster's two mechs did not come (${count} in the list): ${error.message}`);
+        });
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(0)', 0);

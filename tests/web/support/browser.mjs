@@ -175,10 +175,12 @@ export async function reopenPage(browser, page, url, options) {
 
 // The page loaded anew in its own tab, as a reload does (or a tab that the
 // browser discarded in the background, loaded again), once its program has
-// started.
+// started. The document reloaded says it is ready until it has gone, so the
+// wait is for a document without its mark.
 export async function reloadPage(page) {
+  await page.evaluate(() => { window.rkReloaded = true; });
   await page.reload();
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await page.waitForFunction(() => !window.rkReloaded && document.documentElement.dataset.ready === 'true');
 }
 
 // Another tab of the same browser on `url`, opened by the player beside

@@ -100,10 +100,18 @@ export async function shownRow(page, id, index) {
   return inside ? row : null;
 }
 
+// A click in the middle of an option in view; the option must be what the
+// page has at that point as the mouse goes down.
 export async function clickRow(page, id, index) {
   const row = await shownRow(page, id, index);
   if (!row) throw new Error(`option ${index} of ${id} is not in view`);
-  await page.mouse.click(row.x + row.width / 2, row.y + row.height / 2);
+  const [x, y] = [row.x + row.width / 2, row.y + row.height / 2];
+  const there = await page.evaluate((x, y) => {
+    const at = document.elementFromPoint(x, y);
+    return at ? (at.closest('[role="option"]') || at).id || at.tagName : 'nothing';
+  }, x, y);
+  if (there !== rowId(id, index)) throw new Error(`option ${index} of ${id} is not what is at its middle (${there} is)`);
+  await page.mouse.click(x, y);
 }
 
 async function shot(page, clip) {

@@ -6,6 +6,7 @@
 // from what the tree is computed from.
 import assert from 'node:assert/strict';
 import { engineList } from './browser.mjs';
+import { turnWheel } from './wheel.mjs';
 
 // The farthest one turn of the wheel scrolls a list, in CSS pixels: a list
 // of 65535 entries is some thirteen turns from end to end.
@@ -93,25 +94,11 @@ export class Player {
         await this.listen();
         return;
       }
-      await this.page.mouse.move(place.over.x, place.over.y);
       // A long way takes the wheel several turns, as a player's hand does.
-      await this.page.mouse.wheel({ deltaY: Math.round(Math.max(-kFarthestTurn, Math.min(place.wheel, kFarthestTurn))) });
-      await this.scrollSettled(id);
+      const popup = await list.evaluate((e) => e.getAttribute('aria-controls'));
+      await turnWheel(this.page, popup, place.over, Math.round(Math.max(-kFarthestTurn, Math.min(place.wheel, kFarthestTurn))));
     }
     throw new Error(`the wheel did not bring entry ${index} of ${id} into sight`);
-  }
-
-  // Until the list's popup has stopped scrolling: an engine may scroll a
-  // wheel's turn over a few frames.
-  async scrollSettled(id) {
-    const list = await this.element(id);
-    let last = null;
-    for (let tries = 0; tries < 50; ++tries) {
-      const top = await list.evaluate((e) => document.getElementById(e.getAttribute('aria-controls')).scrollTop);
-      if (top === last) return;
-      last = top;
-      await new Promise((resolve) => setTimeout(resolve, 50));
-    }
   }
 
   async doubleClick(id, index) {
@@ -152,9 +139,7 @@ export class Player {
         const handle = await list.evaluateHandle((e, i) => [...e.querySelectorAll('[role="option"]')].find((o) => o.id === `${e.id}-${i}`), index);
         return handle.asElement();
       }
-      await this.page.mouse.move(place.x, place.y);
-      await this.page.mouse.wheel({ deltaY: place.wheel });
-      await this.page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      await turnWheel(this.page, await list.evaluate((e) => e.id), place, place.wheel);
     }
     throw new Error(`the wheel did not bring line ${index} into sight`);
   }

@@ -6,6 +6,7 @@
 // typing are the Player's own.
 import assert from 'node:assert/strict';
 import { Player } from './player.mjs';
+import { scrollAtRest, turnWheel } from './wheel.mjs';
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -131,24 +132,10 @@ export class TouchPlayer extends Player {
       await touch.touchStart(view.x, from);
       for (let step = 1; step <= 8; ++step) await touch.touchMove(view.x, from - (reach * step) / 8);
       await touch.touchEnd();
+      // A swipe flings on a little.
+      await scrollAtRest(this.page, panel.scroller);
     } else {
-      await this.page.mouse.move(view.x, view.y);
-      await this.page.mouse.wheel({ deltaY: Math.round(by) });
-    }
-    await this.scrollSettled(panel);
-  }
-
-  // Until the panel has stopped scrolling: a swipe flings on a little, and
-  // Firefox's wheel scrolls smoothly, over some frames, from a frame or two
-  // after the turn.
-  async scrollSettled(panel) {
-    let last = null;
-    let still = 0;
-    for (let tries = 0; tries < 80 && still < 3; ++tries) {
-      const top = await this.page.evaluate((id) => document.getElementById(id).scrollTop, panel.scroller);
-      still = top === last ? still + 1 : 0;
-      last = top;
-      await pause(50);
+      await turnWheel(this.page, panel.scroller, view, Math.round(by));
     }
   }
 

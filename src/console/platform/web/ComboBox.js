@@ -25,14 +25,31 @@
   var serial = 0;
   var attached = new WeakMap();  // each face's widget
 
-  // The width of a scroll bar that takes room inside its box (0 where
-  // scroll bars overlay the content), measured once.
+  // The room a scroll bar takes at a box's right edge, measured once: its
+  // width where it takes room inside the box; where it overlays the
+  // content, the band in which it takes the pointer from what lies under
+  // it (WebKitGTK's takes some 19 px, over half a narrow list's rows, and a
+  // click there scrolls a page instead of picking).
   var barWidth = -1;
+  var PROBE_WIDTH = 100;
   function scrollBarWidth(layer) {
     if (barWidth < 0) {
       var probe = make('div', '', layer);
-      probe.style.cssText = 'position:fixed;top:-200px;width:100px;height:100px;overflow:scroll;visibility:hidden';
+      probe.style.cssText = 'position:fixed;left:0;top:0;width:' + PROBE_WIDTH + 'px;height:40px;' +
+        'overflow-x:hidden;overflow-y:scroll;opacity:0;z-index:2147483647;border:0;margin:0;padding:0';
+      var content = make('div', '', probe);
+      content.style.height = '200px';
       barWidth = probe.offsetWidth - probe.clientWidth;
+      if (barWidth === 0 && document.elementFromPoint(PROBE_WIDTH - 1, 20) === probe) {
+        // The band is whole at the right edge: its left end found by halves.
+        var inside = 0;
+        var onBar = PROBE_WIDTH - 1;
+        while (onBar - inside > 1) {
+          var x = (inside + onBar) >> 1;
+          if (document.elementFromPoint(x, 20) === probe) onBar = x; else inside = x;
+        }
+        barWidth = PROBE_WIDTH - onBar;
+      }
       probe.remove();
     }
     return barWidth;
@@ -477,8 +494,8 @@
       popup.style.top = spot.top + 'px';
       popup.style.height = spot.height + 'px';
       this.viewHeight = spot.rows * rowHeight;
-      // A scroll bar that takes room inside would make the rows narrower
-      // than the face; the drop-down grows by it instead.
+      // A scroll bar would take the rows' room under the face, inside them
+      // or over them; the drop-down grows by it instead.
       if (!this.panel && this.count > spot.rows) popupWidth += scrollBarWidth(this.layer);
       popup.style.width = popupWidth + 'px';
       popup.style.left = Touch.leftNear(rect, popupWidth) + 'px';
