@@ -59,12 +59,16 @@ serve: web
 # npm packages are installed only when their lock file changed since the
 # last install, so a run after one complete run needs no network.
 RK_ENGINES ?= chromium,firefox,webkit
+# Test files run side by side, each with its own browsers: at most four at
+# once, fewer on a small machine. With every file at once a loaded machine
+# made the engines late to scroll, to take a drop and to load a page.
+PAGE_TEST_FILES_AT_ONCE ?= $(shell n=$$(( $(JOBS) - 1 )); [ $$n -lt 1 ] && n=1; [ $$n -gt 4 ] && n=4; echo $$n)
 
 web-test: web
 	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	cd $(WEB_BUILD) && ctest --output-on-failure
 	scripts/web-test-packages.sh
-	cd tests/web && RK_ENGINES=$(RK_ENGINES) RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test *.test.mjs
+	cd tests/web && RK_ENGINES=$(RK_ENGINES) RK_WEB_BUILD=$(CURDIR)/$(WEB_BUILD) node --test --test-concurrency=$(PAGE_TEST_FILES_AT_ONCE) *.test.mjs
 
 # make web-bench: the page in each browser engine of RK_ENGINES, timed as a
 # player meets it: its weight, page ready, "選択" on every roster mech, every
