@@ -152,7 +152,7 @@ inEachEngine((engine) => {
   });
 
   // A narrow list on a sheet drawn small: an overlaying scroll bar
-  // (WebKitGTK's takes the pointer some 19 px in from the edge) must not
+  // (WebKitGTK's takes the pointer some 20 px in from the edge) must not
   // take a click on an entry's text, at either end of the face's width.
   test(`a click anywhere an option shows under the face picks it, on a narrow list too, in ${engine.title}`, async () => {
     const page = await opened.page(undefined, '?scale=0.8');

@@ -28,7 +28,7 @@
   // The room a scroll bar takes at a box's right edge, measured once: its
   // width where it takes room inside the box; where it overlays the
   // content, the band in which it takes the pointer from what lies under
-  // it (WebKitGTK's takes some 19 px, over half a narrow list's rows, and a
+  // it (WebKitGTK's takes some 20 px, over half a narrow list's rows, and a
   // click there scrolls a page instead of picking).
   var barWidth = -1;
   var PROBE_WIDTH = 100;
