@@ -220,10 +220,4 @@ if(RK_TESTS)
     COMMAND ${RK_PYTHON} ${CMAKE_SOURCE_DIR}/tests/a11y/orca_game.py --page chromium ${RK_SITE_DIR})
   set_tests_properties(PageKeyboardGameHeardThroughOrca PageKeyboardGameHeardThroughOrcaInChromium
     PROPERTIES RUN_SERIAL ON TIMEOUT 900)
-  # At times Chromium tells the code list's selection before the page has
-  # loaded; Orca then goes into the window at load without naming it, and
-  # the first Tab does not name it either, which the game rightly fails.
-  # Off until the page no longer starts that way; by hand: orca_game.py
-  # --page chromium, or enable it and run `ctest -R InChromium`.
-  set_tests_properties(PageKeyboardGameHeardThroughOrcaInChromium PROPERTIES DISABLED ON)
 endif()

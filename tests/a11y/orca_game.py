@@ -391,6 +391,12 @@ FORBIDDEN = [r"Unable to find active window"]
 # each change of the page.
 FLOODED = re.compile(r"EVENT MANAGER: (FLOOD\?|DELUGE)|Pruning event queue|Ignoring event type due to deluge")
 
+# Orca announcing an object it moved to: before the player's first key it
+# may only be the browser's or the program's window, or the page. Anything
+# else means Orca went into the window on its own, and the player's first
+# key then no longer enters the window, which goes unnamed.
+WENT_TO = re.compile(r" - ORCA: Changing locusOfFocus from .* to (\[(?!frame \||document web \|).*\])\. Notify: True$")
+
 # Each accessibility event Orca receives, before it decides what to do with it.
 RECEIVED = re.compile(r" - EVENT MANAGER: [a-z]+:[a-z:-]* for ")
 LOGGED_AT = re.compile(r"^(\d\d):(\d\d):(\d\d(?:\.\d+)?) - ")
@@ -642,6 +648,8 @@ def play(target, work):
 
         failed = False
         focused_at = log.count()
+        went_alone = [f"before any key Orca went to {m.group(1)}"
+                      for m in map(WENT_TO.search, log.since(started_at)) if m]
         # The steps whose "must not be heard" waits for later speech: (report
         # entry, log line of the step's first key, texts).
         waiting = []
@@ -692,7 +700,7 @@ def play(target, work):
             else:
                 report.append(Played("the end marker", [], [], [marker], None, 0, False))
                 failed = True
-        forbidden = [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
+        forbidden = went_alone + [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
         flooded = [line for line in log.since(focused_at) if FLOODED.search(line)]
         if target.flood_free:
             forbidden += flooded

@@ -20,6 +20,15 @@
   var SHOWN_KEPT = 64;   // options a face keeps for the entries it showed
                          // while it had the keyboard (see showChosen)
   var Touch = window.RkTouchPanel;
+  // Chromium tells of every selected option that comes into a list, on a
+  // page still loading too; Orca then goes into the window to the first
+  // face before any key and never names the window. There the shown option
+  // stands on the face alone, which Chromium reads as the face's value, and
+  // the list is made the first time the face shows another entry with the
+  // keyboard on it, as a screen reader must hear then. Firefox reads the
+  // value only from a list, and Orca there stays put as the page builds
+  // its lists; WebKit keeps the list from the start too.
+  var LIST_LATER = /\bChrome\//.test(navigator.userAgent);
 
   var openBox = null;
   var serial = 0;
@@ -136,13 +145,13 @@
     }
     element.classList.add('rk-combobox');
     element.textContent = '';
-    // The chosen entry stands on the face as an option of a list of its
-    // own, as a desktop's closed list shows it to a screen reader (see
-    // showChosen).
+    // The chosen entry stands on the face as its selected option, in a
+    // list of the face's own, as a desktop's closed list shows it to a
+    // screen reader (see showChosen). Where the engine tells of selected
+    // options as they come (LIST_LATER), the list is made later.
     this.value = make('span', 'rk-cb-value', element);
-    this.value.setAttribute('role', 'listbox');
-    this.shown = this.makeShown(this.value);
-    this.shown.setAttribute('aria-selected', 'true');
+    if (!LIST_LATER) this.value.setAttribute('role', 'listbox');
+    this.shown = this.makeShown(this.value, true);
     this.left = [];          // options of entries shown before, now empty
     this.picking = false;    // the caller is hearing of a pick
     this.description = '';
@@ -332,10 +341,11 @@
       return text === undefined || text === null ? '' : String(text);
     },
 
-    makeShown: function (parent) {
-      var option = make('span', 'rk-cb-shown', parent);
+    makeShown: function (parent, selected) {
+      var option = make('span', 'rk-cb-shown');
       option.setAttribute('role', 'option');
-      option.setAttribute('aria-selected', 'false');
+      option.setAttribute('aria-selected', selected ? 'true' : 'false');
+      parent.appendChild(option);
       return option;
     },
 
@@ -364,6 +374,7 @@
         this.markPlace(shown);
         return;
       }
+      if (!this.value.hasAttribute('role')) this.value.setAttribute('role', 'listbox');
       var next = this.left.length < SHOWN_KEPT ? this.makeShown(this.value) : this.left.shift();
       next.textContent = text;
       this.markPlace(next);
