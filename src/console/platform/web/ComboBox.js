@@ -28,7 +28,7 @@
   // keyboard on it, as a screen reader must hear then. Firefox reads the
   // value only from a list, and Orca there stays put as the page builds
   // its lists; WebKit keeps the list from the start too.
-  var LIST_LATER = /\bChrome\//.test(navigator.userAgent);
+  var LIST_LATER = /Chrome\//.test(navigator.userAgent);  // HeadlessChrome too
 
   var openBox = null;
   var serial = 0;
