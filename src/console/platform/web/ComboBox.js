@@ -151,7 +151,8 @@
     // options as they come (LIST_LATER), the list is made later.
     this.value = make('span', 'rk-cb-value', element);
     if (!LIST_LATER) this.value.setAttribute('role', 'listbox');
-    this.shown = this.makeShown(this.value, true);
+    this.shown = this.makeShown(this.value);
+    this.shown.setAttribute('aria-selected', 'true');
     this.left = [];          // options of entries shown before, now empty
     this.picking = false;    // the caller is hearing of a pick
     this.description = '';
@@ -341,11 +342,10 @@
       return text === undefined || text === null ? '' : String(text);
     },
 
-    makeShown: function (parent, selected) {
-      var option = make('span', 'rk-cb-shown');
+    makeShown: function (parent) {
+      var option = make('span', 'rk-cb-shown', parent);
       option.setAttribute('role', 'option');
-      option.setAttribute('aria-selected', selected ? 'true' : 'false');
-      parent.appendChild(option);
+      option.setAttribute('aria-selected', 'false');
       return option;
     },
 
