@@ -2,10 +2,13 @@
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "console/platform/qt/QtTextLine.h"
 
@@ -151,6 +154,92 @@ class RowLabel final : public QLabel {
   TextRows rows_;
 };
 
+// Fusion's frame of a group box is an image of the style's own: a
+// translucent edge around a faint tint, its corners set as they are and its
+// middle rows and columns stretched over the box. Drawn by the style, the
+// image is read through the toolkit's search for a reader, which loads
+// every image plugin installed, and the tint goes to a thread of the
+// toolkit's pool, which it starts for any translucent fill of 96 rows or
+// more. Read by its format and laid once over the ground it stands on, the
+// image is opaque, and its stretched rows and columns are one colour each:
+// filled in, they paint the pixels the style paints, on this thread.
+class FusionFrame {
+ public:
+  // Nothing to draw when the style's image is missing, or its middle is
+  // not one colour along each stretch.
+  explicit FusionFrame(const QColor& ground) : ground_(ground) {
+    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.width() <= 2 * kMargin || image.height() <= 2 * kMargin) return;
+    QImage laid(image.size(), QImage::Format_ARGB32_Premultiplied);
+    laid.fill(ground);
+    QPainter(&laid).drawImage(0, 0, image);
+    const int right = laid.width() - kMargin;
+    const int bottom = laid.height() - kMargin;
+    const auto* first = reinterpret_cast<const QRgb*>(laid.constScanLine(kMargin));
+    for (int y = 0; y < laid.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(laid.constScanLine(y));
+      const bool stretched = y >= kMargin && y < bottom;
+      for (int x = 0; x < laid.width(); ++x) {
+        if (x >= kMargin && x < right && line[x] != line[kMargin]) return;
+        if (stretched && (x < kMargin || x >= right) && line[x] != first[x]) return;
+      }
+    }
+    laid_ = laid;
+  }
+
+  bool Usable() const { return !laid_.isNull(); }
+  QColor Ground() const { return ground_; }
+
+  // Whether `frame` is wider and taller than the image's corners, as Fill needs.
+  static bool Fits(const QRect& frame) { return frame.width() > 2 * kMargin && frame.height() > 2 * kMargin; }
+
+  // The style's frame of `frame`, on the ground it was laid over.
+  void Fill(QPainter& painter, const QRect& frame) const {
+    const std::vector<Band> columns = Bands(laid_.width(), frame.left(), frame.width());
+    const std::vector<Band> rows = Bands(laid_.height(), frame.top(), frame.height());
+    for (const Band& row : rows) {
+      for (const Band& column : columns) {
+        if (row.source != kMargin && column.source != kMargin) continue;  // a corner's, drawn below
+        const QRgb colour = laid_.pixel(column.source, row.source);
+        if (colour == ground_.rgb()) continue;
+        painter.fillRect(QRect(column.start, row.start, column.length, row.length), QColor::fromRgb(colour));
+      }
+    }
+    const QRect corner(0, 0, kMargin, kMargin);
+    for (const bool right : {false, true}) {
+      for (const bool bottom : {false, true}) {
+        const QPoint from(right ? laid_.width() - kMargin : 0, bottom ? laid_.height() - kMargin : 0);
+        const QPoint to(right ? frame.right() + 1 - kMargin : frame.left(),
+                        bottom ? frame.bottom() + 1 - kMargin : frame.top());
+        painter.drawImage(corner.translated(to), laid_, corner.translated(from));
+      }
+    }
+  }
+
+ private:
+  static constexpr int kMargin = 6;  // the image's corners, as the style sets them
+
+  // Where a row (or column) of the image goes: the margins' one to one, the
+  // first middle one stretched over the middle.
+  struct Band {
+    int source;
+    int start;
+    int length;
+  };
+  static std::vector<Band> Bands(int size, int start, int length) {
+    std::vector<Band> bands;
+    for (int i = 0; i < kMargin; ++i) bands.push_back({i, start + i, 1});
+    bands.push_back({kMargin, start + kMargin, length - 2 * kMargin});
+    for (int i = size - kMargin; i < size; ++i) bands.push_back({i, start + length - (size - i), 1});
+    return bands;
+  }
+
+  QColor ground_;
+  QImage laid_;
+};
+
 // A group box drawn the same in every face. The style sets the box's top
 // edge a line of the face, or the height of a radio button where that is
 // more, below the frame's top; the line of Noto Sans CJK is tall enough to
@@ -173,9 +262,15 @@ class RowFrame final : public QGroupBox {
     initStyleOption(&option);
     const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
     const int floor = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
-    option.rect.setTop(option.rect.top() - std::max(0, option.fontMetrics.height() - floor));
-    option.subControls = QStyle::SC_GroupBoxFrame;
-    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    // Fusion's frame stands 3 pixels below the radio button's height.
+    const QRect frame = rect().adjusted(0, floor + 3, 0, 0);
+    if (const FusionFrame* fusion = FusionFrame::Fits(frame) ? FusionFrameOn() : nullptr) {
+      fusion->Fill(painter, frame);
+    } else {
+      option.rect.setTop(option.rect.top() - std::max(0, option.fontMetrics.height() - floor));
+      option.subControls = QStyle::SC_GroupBoxFrame;
+      style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    }
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     QRectF row = LabelRow(rect(), 0, rows_);
@@ -184,8 +279,22 @@ class RowFrame final : public QGroupBox {
   }
 
  private:
+  // Fusion's frame laid over what this box stands on: its own ground when
+  // it fills it, else the window's; none when that is not one colour or the
+  // style is another.
+  const FusionFrame* FusionFrameOn() {
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return nullptr;
+    const QWidget* under = autoFillBackground() ? this : parentWidget();
+    if (!under || (under != this && !under->isWindow())) return nullptr;
+    const QBrush ground = under->palette().brush(under->backgroundRole());
+    if (ground.style() != Qt::SolidPattern || !ground.isOpaque()) return nullptr;
+    if (!fusion_ || fusion_->Ground() != ground.color()) fusion_.emplace(ground.color());
+    return fusion_->Usable() ? &*fusion_ : nullptr;
+  }
+
   TextRows rows_;
   QString caption_;
+  std::optional<FusionFrame> fusion_;
 };
 
 }  // namespace

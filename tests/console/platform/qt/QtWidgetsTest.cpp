@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -320,6 +323,66 @@ TEST_F(QtWidgets, ControlsStandAtTheirPlacesInWindowOrFrame) {
   EXPECT_EQ(qobject_cast<QGroupBox*>(QtPlatform::WidgetOf(frame))->title(), QStringLiteral("装備欄"));
   EXPECT_EQ(QtPlatform::WidgetOf(line)->geometry(), QRect(8, 96, 1, 249));
   EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("lstBody(5)")), QtPlatform::WidgetOf(list));
+}
+
+// The frame's box: the style's own frame of a group box of its size and
+// title, corner for corner and edge for edge, wherever the box's top stands.
+// The style's is drawn around a hole, as the window's frame is drawn around
+// the controls inside it: drawn whole, the toolkit draws the style's image
+// another way, a level lighter here and there, and smoothed when scaled.
+TEST_F(QtWidgets, FrameIsBoxedAsTheStyleBoxesAGroup) {
+  ControlSpec spec = Place("Frame1", 4320, 1320, 5175, 6735);
+  spec.caption = FromUtf8("装備欄");
+  QWidget* box = QtPlatform::WidgetOf(platform_.CreateFrame(spec));
+  QGroupBox plain(QStringLiteral("装備欄"), platform_.WindowWidget());
+  plain.setGeometry(box->geometry());
+  plain.setFont(box->font());
+  ShowWindow();
+
+  const QColor back = box->palette().color(QPalette::Window);
+  const qreal scale = platform_.WindowWidget()->devicePixelRatioF();
+  const auto blank = [&] {
+    QImage image(box->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(back);
+    return image;
+  };
+  QImage ours = blank();
+  box->render(&ours, QPoint(), QRegion(), QWidget::RenderFlags());
+  QImage theirs = blank();
+  const QRect hole(plain.width() / 3, plain.height() / 3, plain.width() / 3, plain.height() / 3);
+  {
+    QPainter painter(&theirs);
+    painter.setClipRegion(QRegion(plain.rect()) - QRegion(hole));
+    QStyleOptionGroupBox option;
+    option.initFrom(&plain);
+    option.text = plain.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    plain.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &plain);
+  }
+  // The top edge: the first row not background down the middle, clear of the title.
+  const auto topEdge = [&](const QImage& image) {
+    int y = 0;
+    while (y < image.height() && image.pixel(image.width() / 2, y) == back.rgb()) ++y;
+    return y;
+  };
+  const int ourTop = topEdge(ours);
+  const int theirTop = topEdge(theirs);
+  ASSERT_LT(ourTop, hole.top() * scale);
+  ASSERT_LT(theirTop, hole.top() * scale);
+  const QRect cut(hole.topLeft() * scale, hole.size() * scale);
+  const auto sameRows = [&](int ourRow, int theirRow, const char* where) {
+    for (int x = 0; x < ours.width(); ++x) {
+      if (cut.contains(x, theirRow)) continue;
+      ASSERT_EQ(QColor(ours.pixel(x, ourRow)).name(), QColor(theirs.pixel(x, theirRow)).name())
+          << where << ": column " << x << ", row " << ourRow << " against " << theirRow;
+    }
+  };
+  const int band = qRound(8 * scale);  // past the corners' six pixels
+  for (int i = 0; i < band; ++i) sameRows(ourTop + i, theirTop + i, "top");
+  for (int i = 1; i <= band; ++i) sameRows(ours.height() - i, theirs.height() - i, "bottom");
+  sameRows((ourTop + ours.height()) / 2, (theirTop + theirs.height()) / 2, "middle");
 }
 
 TEST_F(QtWidgets, LaidOutFontsAreBoldJapaneseGothic) {
