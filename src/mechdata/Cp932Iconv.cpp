@@ -9,10 +9,12 @@ namespace rk {
 namespace {
 
 // glibc's "CP932" is Microsoft's table (0x8160 is U+FF5E, rows 13 and 89..92,
-// 115..119 included), unlike its "SHIFT_JIS".
+// 115..119 included), unlike its "SHIFT_JIS". Its characters come out as
+// UCS-4LE, which the C library writes itself: for every character of the
+// table the four bytes of "UTF-32LE", which would load one more module.
 class Cp932Converter {
  public:
-  Cp932Converter() : cd_(iconv_open("UTF-32LE", "CP932")) {}
+  Cp932Converter() : cd_(iconv_open("UCS-4LE", "CP932")) {}
   ~Cp932Converter() {
     if (Usable()) iconv_close(cd_);
   }
@@ -25,16 +27,16 @@ class Cp932Converter {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char in[2] = {};
     for (std::size_t i = 0; i < bytes.size() && i < 2; ++i) in[i] = bytes[i];
-    unsigned char utf32[8] = {};
+    unsigned char ucs4[8] = {};
     char* inPtr = in;
     std::size_t inLeft = bytes.size() < 2 ? bytes.size() : 2;
-    char* outPtr = reinterpret_cast<char*>(utf32);
-    std::size_t outLeft = sizeof utf32;
+    char* outPtr = reinterpret_cast<char*>(ucs4);
+    std::size_t outLeft = sizeof ucs4;
     const std::size_t result = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
     // EINVAL is a lead byte still waiting for its trail: no character yet.
-    if (result == static_cast<std::size_t>(-1) || inLeft != 0 || outLeft != sizeof utf32 - 4) return {};
-    return static_cast<char32_t>(utf32[0] | (utf32[1] << 8) | (utf32[2] << 16) |
-                                 (static_cast<std::uint32_t>(utf32[3]) << 24));
+    if (result == static_cast<std::size_t>(-1) || inLeft != 0 || outLeft != sizeof ucs4 - 4) return {};
+    return static_cast<char32_t>(ucs4[0] | (ucs4[1] << 8) | (ucs4[2] << 16) |
+                                 (static_cast<std::uint32_t>(ucs4[3]) << 24));
   }
 
  private:
