@@ -2,7 +2,6 @@
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
-#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
@@ -154,42 +153,25 @@ class RowLabel final : public QLabel {
   TextRows rows_;
 };
 
-// Fusion's frame of a group box is an image of the style's own: a
-// translucent edge around a faint tint, its corners set as they are and its
-// middle rows and columns stretched over the box. Drawn by the style, the
-// image is read through the toolkit's search for a reader, which loads
-// every image plugin installed, and the tint goes to a thread of the
-// toolkit's pool, which it starts for any translucent fill of 96 rows or
-// more. Read by its format and laid once over the ground it stands on, the
-// image is opaque, and its stretched rows and columns are one colour each:
-// filled in, they paint the pixels the style paints, on this thread.
+// Fusion's frame of a group box is an image of the style's own
+// (fusion_groupbox.png of Qt 6.4): a translucent edge around a faint tint,
+// its corners of six pixels set as they are and its middle row and column
+// stretched over the box. Drawn by the style, the image is looked for among
+// every image plugin installed and decoded by libpng, and its tint goes to a
+// thread of the toolkit's pool, which it starts for any translucent fill of
+// 96 rows or more. Here the image's colours are data, laid once over the
+// ground the frame stands on, where they are opaque, and filled in: the
+// pixels the style paints, on this thread.
 class FusionFrame {
  public:
-  // Nothing to draw when the style's image is missing, or its middle is
-  // not one colour along each stretch.
   explicit FusionFrame(const QColor& ground) : ground_(ground) {
-    QImageReader reader(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"), "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (image.width() <= 2 * kMargin || image.height() <= 2 * kMargin) return;
-    QImage laid(image.size(), QImage::Format_ARGB32_Premultiplied);
-    laid.fill(ground);
-    QPainter(&laid).drawImage(0, 0, image);
-    const int right = laid.width() - kMargin;
-    const int bottom = laid.height() - kMargin;
-    const auto* first = reinterpret_cast<const QRgb*>(laid.constScanLine(kMargin));
-    for (int y = 0; y < laid.height(); ++y) {
-      const auto* line = reinterpret_cast<const QRgb*>(laid.constScanLine(y));
-      const bool stretched = y >= kMargin && y < bottom;
-      for (int x = 0; x < laid.width(); ++x) {
-        if (x >= kMargin && x < right && line[x] != line[kMargin]) return;
-        if (stretched && (x < kMargin || x >= right) && line[x] != first[x]) return;
-      }
-    }
-    laid_ = laid;
+    const QImage image(reinterpret_cast<const uchar*>(kImage), kSide, kSide, kSide * sizeof(QRgb),
+                       QImage::Format_ARGB32);
+    laid_ = QImage(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    laid_.fill(ground);
+    QPainter(&laid_).drawImage(0, 0, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
   }
 
-  bool Usable() const { return !laid_.isNull(); }
   QColor Ground() const { return ground_; }
 
   // Whether `frame` is wider and taller than the image's corners, as Fill needs.
@@ -197,8 +179,8 @@ class FusionFrame {
 
   // The style's frame of `frame`, on the ground it was laid over.
   void Fill(QPainter& painter, const QRect& frame) const {
-    const std::vector<Band> columns = Bands(laid_.width(), frame.left(), frame.width());
-    const std::vector<Band> rows = Bands(laid_.height(), frame.top(), frame.height());
+    const std::vector<Band> columns = Bands(frame.left(), frame.width());
+    const std::vector<Band> rows = Bands(frame.top(), frame.height());
     for (const Band& row : rows) {
       for (const Band& column : columns) {
         if (row.source != kMargin && column.source != kMargin) continue;  // a corner's, drawn below
@@ -210,7 +192,7 @@ class FusionFrame {
     const QRect corner(0, 0, kMargin, kMargin);
     for (const bool right : {false, true}) {
       for (const bool bottom : {false, true}) {
-        const QPoint from(right ? laid_.width() - kMargin : 0, bottom ? laid_.height() - kMargin : 0);
+        const QPoint from(right ? kSide - kMargin : 0, bottom ? kSide - kMargin : 0);
         const QPoint to(right ? frame.right() + 1 - kMargin : frame.left(),
                         bottom ? frame.bottom() + 1 - kMargin : frame.top());
         painter.drawImage(corner.translated(to), laid_, corner.translated(from));
@@ -219,20 +201,51 @@ class FusionFrame {
   }
 
  private:
-  static constexpr int kMargin = 6;  // the image's corners, as the style sets them
+  static constexpr int kMargin = 6;                // the image's corners, as the style sets them
+  static constexpr int kSide = 2 * kMargin + 1;  // the margins' rows or columns and the middle one
+  // The image's rows, and in each its columns, as ARGB: six of each margin
+  // with the first middle one between them.
+  static constexpr QRgb kImage[kSide][kSide] = {
+    {0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff,
+     0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff},
+    {0x00ffffff, 0x0d272727, 0x345d5d5d, 0x346c6c6c, 0x32757575, 0x32757575, 0x32757575,
+     0x32757575, 0x32757575, 0x32757575, 0x346c6c6c, 0x37666666, 0x0c151515},
+    {0x00ffffff, 0x39626262, 0x1f5a5a5a, 0x0a000000, 0x08000000, 0x07000000, 0x07000000,
+     0x07000000, 0x07000000, 0x08000000, 0x0a000000, 0x1e5e5e5e, 0x355b5b5b},
+    {0x00ffffff, 0x346c6c6c, 0x09000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x09000000, 0x346c6c6c},
+    {0x00ffffff, 0x32757575, 0x08000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x08000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x08000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x08000000, 0x32757575},
+    {0x00ffffff, 0x346c6c6c, 0x09000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x09000000, 0x346c6c6c},
+    {0x00ffffff, 0x355b5b5b, 0x1e5e5e5e, 0x0a000000, 0x08000000, 0x07000000, 0x07000000,
+     0x07000000, 0x07000000, 0x08000000, 0x0a000000, 0x1f5a5a5a, 0x39626262},
+    {0x00ffffff, 0x0c151515, 0x37666666, 0x346c6c6c, 0x32757575, 0x32757575, 0x32757575,
+     0x32757575, 0x32757575, 0x32757575, 0x346c6c6c, 0x345d5d5d, 0x0d272727},
+  };
 
   // Where a row (or column) of the image goes: the margins' one to one, the
-  // first middle one stretched over the middle.
+  // middle one stretched over the middle.
   struct Band {
     int source;
     int start;
     int length;
   };
-  static std::vector<Band> Bands(int size, int start, int length) {
+  static std::vector<Band> Bands(int start, int length) {
     std::vector<Band> bands;
     for (int i = 0; i < kMargin; ++i) bands.push_back({i, start + i, 1});
     bands.push_back({kMargin, start + kMargin, length - 2 * kMargin});
-    for (int i = size - kMargin; i < size; ++i) bands.push_back({i, start + length - (size - i), 1});
+    for (int i = kMargin + 1; i < kSide; ++i) bands.push_back({i, start + length - (kSide - i), 1});
     return bands;
   }
 
@@ -289,7 +302,7 @@ class RowFrame final : public QGroupBox {
     const QBrush ground = under->palette().brush(under->backgroundRole());
     if (ground.style() != Qt::SolidPattern || !ground.isOpaque()) return nullptr;
     if (!fusion_ || fusion_->Ground() != ground.color()) fusion_.emplace(ground.color());
-    return fusion_->Usable() ? &*fusion_ : nullptr;
+    return &*fusion_;
   }
 
   TextRows rows_;
