@@ -127,8 +127,11 @@ int main(int argc, char** argv) {
   std::printf("%-24s %12.1f %14.1f\n", "stompfield-rivetkeeper", Median(programCpu) * 1e3, Median(programPeak));
   std::printf("%-24s %12.1f %14.1f\n", "startup-floor", Median(floorCpu) * 1e3, Median(floorPeak));
   std::printf("%-24s %12.2f %14.2f\n", "ratio", cpuRatio, peakRatio);
-  std::printf("%-24s %12s %14s\n", "target", "1.50", "1.20");
-  const bool met = cpuRatio <= 1.5 && peakRatio <= 1.2;
+  // At most a fifth more CPU and a tenth more memory than the floor.
+  constexpr double kCpuTarget = 1.2;
+  constexpr double kPeakTarget = 1.1;
+  std::printf("%-24s %12.2f %14.2f\n", "target", kCpuTarget, kPeakTarget);
+  const bool met = cpuRatio <= kCpuTarget && peakRatio <= kPeakTarget;
   std::printf("%s\n", met ? "targets met" : "target MISSED");
   if (ownRuntime) rmdir(runtime);
   return met ? 0 : 2;
