@@ -36,8 +36,9 @@ class Cp932Converter {
     std::size_t outLeft = sizeof wide;
     const std::size_t result = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
     // EINVAL is a lead byte still waiting for its trail: no character yet.
-    const bool one = result != static_cast<std::size_t>(-1) && inLeft == 0 && outLeft == sizeof wide - sizeof(wchar_t);
-    if (!one) return {};
+    const bool oneCharacter =
+        result != static_cast<std::size_t>(-1) && inLeft == 0 && outLeft == sizeof wide - sizeof(wchar_t);
+    if (!oneCharacter) return {};
     return static_cast<char32_t>(wide[0]);
   }
 

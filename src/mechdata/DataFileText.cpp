@@ -57,8 +57,8 @@ Text DecodeDataFileBytes(std::string_view bytes) {
   return DecodeCp932(bytes);
 }
 
-std::vector<Text> SplitDataFileLines(TextView text) {
-  std::vector<Text> lines;
+std::vector<TextView> SplitDataFileLines(TextView text) {
+  std::vector<TextView> lines;
   std::size_t start = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -30,7 +30,8 @@ bool MechDataFileExists(const std::string& path) {
 }
 
 std::vector<DataFileLine> ParseMechDataBytes(std::string_view bytes) {
-  const std::vector<Text> texts = SplitDataFileLines(DecodeDataFileBytes(bytes));
+  const Text text = DecodeDataFileBytes(bytes);
+  const std::vector<TextView> texts = SplitDataFileLines(text);
   std::vector<DataFileLine> lines;
   lines.reserve(texts.size());
   int loaded = 0;
