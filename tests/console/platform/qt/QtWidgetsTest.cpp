@@ -407,6 +407,57 @@ TEST_F(QtWidgets, LaidOutFontsAreBoldJapaneseGothic) {
   }
 }
 
+// Labels and list lines are in fonts that skip shaping where the face needs
+// none; every line still shows exactly as shaped text shows it: the layout's
+// captions, and lines of combining marks, tone letters, a variation selector,
+// joiners, a soft hyphen, a kerning pair in other faces and characters the
+// face lacks.
+TEST_F(QtWidgets, LabelsAndListLinesShowAsShapedTextShowsThem) {
+  std::vector<Text> lines;
+  for (const ControlRow& row : ControlLayout()) {
+    if (row.font != FontStyle::Default) {
+      EXPECT_EQ(row.kind, ControlKind::Label) << row.name << ": bold is for labels";
+    }
+    if (row.kind == ControlKind::Label && *row.caption) lines.emplace_back(row.caption);
+  }
+  for (const char* line : {"か\u3099き\u3099く\u309Aハ\u309Aン", "˥˩ ˩˥ ˥", "e\u0301 ə\u0301 a\u0300",
+                           "葛\U000E0100城", "ab\u200Dcd\u200Cef\u00ADgh", "AVATAR To WAY",
+                           "1：右腕上腕アクチュエーター", "한국어 ☃ \U0001F600"}) {
+    lines.push_back(FromUtf8(line));
+  }
+  const auto showShaped = [](QWidget* widget) {
+    QFont shaped = widget->font();
+    shaped.setStyleStrategy(QFont::StyleStrategy(shaped.styleStrategy() & ~QFont::PreferNoShaping));
+    widget->setFont(shaped);
+  };
+  int row = 0;
+  for (const FontStyle style : {FontStyle::Bold9pt, FontStyle::Bold11_25pt}) {
+    ControlSpec spec = Place("lblData(" + std::to_string(row++) + ")", 120, 120, 4500, 300);
+    spec.font = style;
+    Label& label = platform_.CreateLabel(spec);
+    QWidget* widget = QtPlatform::WidgetOf(label);
+    const QFont own = widget->font();
+    if (ExpectedFamily().startsWith(QLatin1String("IPA"))) {
+      EXPECT_TRUE(own.styleStrategy() & QFont::PreferNoShaping) << "in IPA Gothic the labels skip shaping";
+    }
+    for (const Text& line : lines) {
+      SCOPED_TRACE(ToUtf8(line));
+      label.SetCaption(line);
+      const QImage drawn = Picture(widget);
+      showShaped(widget);
+      EXPECT_TRUE(drawn == Picture(widget));
+      widget->setFont(own);
+    }
+  }
+  // Tall enough for every line.
+  ListBox& list = platform_.CreateListBox(Place("lstBody(0)", 120, 120, 4500, 9300));
+  for (const Text& line : lines) list.AddItem(line);
+  QWidget* widget = QtPlatform::WidgetOf(list);
+  const QImage drawn = Picture(widget);
+  showShaped(widget);
+  EXPECT_TRUE(drawn == Picture(widget));
+}
+
 TEST_F(QtWidgets, TabSkipsDisabledControls) {
   DropDownList& code = platform_.CreateDropDownList(Place("cboCode", 1320, 120, 1815, 300));
   DropDownList& name = platform_.CreateDropDownList(Place("cboName", 3240, 120, 3495, 300));
