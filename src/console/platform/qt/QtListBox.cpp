@@ -108,6 +108,9 @@ QtListBox::QtListBox(QWidget* parent, const ControlSpec& spec)
     : QtControl(new KeyedListWidget(parent, [this](QListWidgetItem* line) { ActOn(line); }), spec),
       list_(static_cast<QListWidget*>(Widget())) {
   list_->setFont(ListLineFont());
+  // The view's own delegate goes first: replacing one that is still there
+  // undoes its connections signal by signal, each looked up by its name.
+  delete list_->itemDelegate();
   list_->setItemDelegate(new FixedLineDelegate(list_, PixelsOfTwips(spec.rows.height)));
   list_->setUniformItemSizes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
