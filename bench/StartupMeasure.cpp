@@ -1,8 +1,9 @@
 // Start-up of the program against the floor window: both are started in
 // turns, offscreen, and measured from outside until they sit idle in their
-// event loops with the window shown. Then each is killed, so nothing of its
-// shutdown is counted, and its resource usage is read from wait4: CPU time
-// of all its threads and its peak resident memory.
+// event loops with the window shown. Then each is killed, so none of its own
+// shutdown runs, and its resource usage is read from wait4: CPU time of all
+// its threads and its peak resident memory. (The kernel's freeing of its
+// memory at the kill is in that CPU time, about 2 ms for either program.)
 //
 //   startup_bench [runs]      default 11 runs of each
 #include <signal.h>
