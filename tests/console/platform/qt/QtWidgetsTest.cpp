@@ -385,6 +385,38 @@ TEST_F(QtWidgets, FrameIsBoxedAsTheStyleBoxesAGroup) {
   sameRows((ourTop + ours.height()) / 2, (theirTop + theirs.height()) / 2, "middle");
 }
 
+// A list box's sunken box: the style's own around a list of its size,
+// enabled and disabled, in the window's colours and in the list's own.
+TEST_F(QtWidgets, ListIsBoxedAsTheStyleBoxesAList) {
+  ListBox& list = platform_.CreateListBox(Place("lstBody(0)", 120, 480, 1575, 1140));
+  auto* ours = qobject_cast<QListWidget*>(QtPlatform::WidgetOf(list));
+  ASSERT_NE(ours, nullptr);
+  QListWidget plain(platform_.WindowWidget());
+  plain.setGeometry(ours->geometry());
+  plain.setFrameShape(ours->frameShape());
+  plain.setFrameShadow(ours->frameShadow());
+  plain.setLineWidth(ours->lineWidth());
+  plain.setMidLineWidth(ours->midLineWidth());
+  plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ShowWindow();
+  QPalette own = ours->palette();
+  own.setColor(QPalette::Dark, QColor(200, 20, 20));
+  own.setColor(QPalette::Light, QColor(20, 200, 20));
+  for (const QPalette& palette : {ours->palette(), own}) {
+    ours->setPalette(palette);
+    plain.setPalette(palette);
+    for (const bool enabled : {true, false}) {
+      SCOPED_TRACE(enabled ? "enabled" : "disabled");
+      ours->setEnabled(enabled);
+      plain.setEnabled(enabled);
+      const QImage drawn = Picture(ours);
+      EXPECT_TRUE(drawn == Picture(&plain));
+      EXPECT_TRUE(HasPixel(drawn, palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Dark)));
+    }
+  }
+}
+
 TEST_F(QtWidgets, LaidOutFontsAreBoldJapaneseGothic) {
   struct Case {
     FontStyle style;
