@@ -59,25 +59,42 @@ set(RK_QT_SOURCES
   src/console/platform/qt/QtWindow.cpp
   src/console/platform/qt/QtWindowAccessible.cpp)
 set(RK_WEB_SOURCES
+  src/console/platform/web/DomCalls.cpp
   src/console/platform/web/WebColour.cpp
   src/console/platform/web/WebControls.cpp
   src/console/platform/web/WebPlatform.cpp)
+# The bridge the program's link takes in (an emscripten library), and what
+# the page may call of the program.
 set(RK_WEB_DOM src/console/platform/web/WebDom.js)
-# The page's own drop-down list, which WebDom.js puts in place of a select,
-# and the touch panels it shares with the list boxes and buttons: loaded by
-# the page beside the program's script, the panels first.
-set(RK_WEB_WIDGET_FILES
-  src/console/platform/web/TouchPanel.js
-  src/console/platform/web/TouchPanel.css
+set(RK_WEB_EXPORTS src/console/platform/web/exported_functions.json)
+# The page's side of the platform: ES modules, each with its style sheet,
+# which the page's bundle takes in (cmake/Web.cmake).
+set(RK_WEB_PAGE_MODULES
+  src/console/platform/web/ComboBox.css
   src/console/platform/web/ComboBox.js
-  src/console/platform/web/ComboBox.css)
+  src/console/platform/web/DomPlatform.js
+  src/console/platform/web/Helpers.js
+  src/console/platform/web/ListBox.js
+  src/console/platform/web/ListKeys.js
+  src/console/platform/web/MessageBox.js
+  src/console/platform/web/Quirks.js
+  src/console/platform/web/TouchPanel.css
+  src/console/platform/web/TouchPanel.js
+  src/console/platform/web/VirtualRows.js)
 
 # The page's shell beside its main: the sheet kept for the tab's life, and
-# the page's side of that (PageSession.js, linked as a library). The record's
-# own text is plain C++ and is tested in both builds.
+# the page's side of that (PageSession.js, linked as a library); its start
+# (page.js, the bundle's entry, with its style sheet) and the service worker.
+# The record's own text is plain C++ and is tested in both builds.
 set(RK_WEB_SHELL_RECORD src/app/web/KeptSheet.cpp)
 set(RK_WEB_SHELL_SOURCES ${RK_WEB_SHELL_RECORD} src/app/web/TabKeeper.cpp)
 set(RK_WEB_SHELL_SESSION src/app/web/PageSession.js)
+set(RK_WEB_SHELL_EXPORTS src/app/web/exported_functions.json)
+set(RK_WEB_SHELL_MAIN src/app/web/main.js)
+set(RK_WEB_SHELL_MODULES
+  src/app/web/page.css
+  src/app/web/page.js)
+set(RK_WEB_WORKER src/app/web/service-worker.js)
 
 # The roster checker's own parts, beside its main.
 set(RK_KOVA_CHECK_SOURCES

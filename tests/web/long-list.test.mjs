@@ -19,16 +19,8 @@ const entryText = (index) => String(index <= 32767 ? index : index - 32767);
 // How many texts the page's lists asked the program for since the last call.
 function countTextsAsked(page) {
   return page.evaluate(() => {
-    if (!window.rkTextsAsked) {
-      window.rkTextsAsked = 0;
-      const ask = window.Module._rk_entry_text;
-      window.Module._rk_entry_text = (...args) => {
-        ++window.rkTextsAsked;
-        return ask(...args);
-      };
-    }
-    const asked = window.rkTextsAsked;
-    window.rkTextsAsked = 0;
+    const asked = window.rkTest.textsAsked;
+    window.rkTest.textsAsked = 0;
     return asked;
   });
 }

@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { inEachEngine, openPage, reloadPage, siteWithRoster } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { testSite } from './support/build.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, qx4rHits, threeMechs } from './support/roster.mjs';
 import { assertHitShown, checkedBoxes, colours, controlState, hitBoxIds, shownColour, wholeSheet } from './support/sheet.mjs';
@@ -34,16 +34,20 @@ const tracks = Array.from({ length: 11 }, (_, i) => `cboMData(${i})`);
 // often the live region spoke.
 function sheetState(page) {
   return page.evaluate((boxes) => {
+    const selectedLine = (list) => {
+      const line = list.querySelector('[role="option"][aria-selected="true"]');
+      return line ? Number(line.id.slice(list.id.length + 1)) : -1;
+    };
     const state = {};
     for (const element of document.querySelectorAll('#frmMData .rk-control')) {
-      const dropDown = window.RkComboBox.of(element);
+      const dropDown = window.rkTest.comboBox(element);
       if (dropDown) state[element.id] = dropDown.getIndex();
-      else if (element.getAttribute('role') === 'listbox') state[element.id] = [element.dataset.selected, ...element.rkLines()];
+      else if (element.getAttribute('role') === 'listbox') state[element.id] = [selectedLine(element), ...window.rkTest.lines(element)];
       else if (element.tagName === 'BUTTON') state[element.id] = element.textContent;
     }
     for (const id of boxes) state[id] = document.getElementById(id).checked;
     state.status = document.getElementById('lblStatus').textContent;
-    state.spoken = document.getElementById('rk-announcer').dataset.count || '0';
+    state.spoken = String(window.rkTest.asked);
     return state;
   }, hitBoxIds);
 }
@@ -69,8 +73,8 @@ inEachEngine((engine) => {
   let longSite;
   let badSite;
   before(async () => {
-    longSite = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': longRoster });
-    badSite = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': Buffer.from(plainLine('PL-1', 'Plain') + '"short,line"\r\n') });
+    longSite = await serveFolder(testSite, { 'KOVA.txt': longRoster });
+    badSite = await serveFolder(testSite, { 'KOVA.txt': Buffer.from(plainLine('PL-1', 'Plain') + '"short,line"\r\n') });
   });
   after(async () => {
     await longSite?.close();
@@ -267,7 +271,7 @@ inEachEngine((engine) => {
       await reloadPage(page);
       assert.equal(await openPanel(page), null, 'no panel opens on the reload');
       assert.deepEqual(await wholeSheet(page), played);
-      assert.equal(await page.$eval('#rk-announcer', (e) => e.dataset.count ?? '0'), '0', 'nothing said');
+      assert.equal(await page.evaluate(() => window.rkTest.asked), 0, 'nothing said');
 
       const again = new TouchPlayer(page, engine);
       await again.doubleClick('lstBody(1)', 3);
@@ -435,7 +439,7 @@ inEachEngine((engine) => {
       await player.tap(row);
       // Only the selection is read between the taps: all 30,000 lines would
       // take longer than a double tap's time on a busy machine.
-      assert.equal(await page.$eval('[id="lstWeapon"]', (e) => Number(e.dataset.selected)), middle, 'a tap selects the line');
+      assert.equal(await page.$eval('[id="lstWeapon"]', (e) => Number(e.querySelector('[aria-selected="true"]')?.id.slice(e.id.length + 1) ?? -1)), middle, 'a tap selects the line');
       await player.tap(row);
       assert.equal(await openPanel(page), null, 'a double tap activates the line and closes the panel');
       const list = await controlState(page, 'lstWeapon');

@@ -15,10 +15,15 @@ const byId = (id) => `[id="${id.replace(/"/g, '\\"')}"]`;
 // all else a reload must bring back. Of a hidden control, with `whole`, only
 // that it is hidden.
 function readControls(ids, withEntries, whole) {
+  // The selected line of a list box, as drawn: -1 when none is drawn so.
+  const selectedLine = (list) => {
+    const line = list.querySelector('[role="option"][aria-selected="true"]');
+    return line ? Number(line.id.slice(list.id.length + 1)) : -1;
+  };
   const frame = document.getElementById('frmMData');
   const elements = ids
     ? ids.map((id) => document.getElementById(id) || (() => { throw new Error(`no control ${id}`); })())
-    : Array.from(frame ? frame.querySelectorAll('[data-rk-handle]') : []);
+    : Array.from(frame ? frame.querySelectorAll('.rk-control') : []);
   const controls = {};
   for (const element of elements) {
     const style = getComputedStyle(element);
@@ -44,7 +49,7 @@ function readControls(ids, withEntries, whole) {
     }
     // A drop-down list is the page's own widget: its face shows the chosen
     // entry, and its count and texts are read through its interface.
-    const dropDown = window.RkComboBox?.of(element);
+    const dropDown = window.rkTest?.comboBox(element);
     if (dropDown) {
       state.text = element.textContent;
       state.index = dropDown.getIndex();
@@ -52,8 +57,8 @@ function readControls(ids, withEntries, whole) {
     } else if (element.getAttribute('role') === 'listbox') {
       // Every line, drawn or not: a long list draws only the rows in view,
       // and gives all its lines from the program.
-      state.lines = element.rkLines();
-      state.selected = Number(element.dataset.selected);
+      state.lines = window.rkTest.lines(element);
+      state.selected = selectedLine(element);
     } else if (element.tagName === 'INPUT' && element.type === 'checkbox') {
       state.checked = element.checked;
     } else if (element.tagName === 'INPUT') {
