@@ -86,7 +86,7 @@ inEachEngine((engine) => {
       await reload(page, site.url);
       assert.equal((await workerState(page)).controlled, true);
       const player = new Player(page, engine);
-      assert.deepEqual((await controlState(page, 'cboName')).entries, threeNames);
+      assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, threeNames);
       await player.pick('cboName', 1);
       assert.equal((await controlState(page, 'cboCode')).text, 'HM-1');
       await player.click('cmdSelect');
@@ -110,13 +110,13 @@ inEachEngine((engine) => {
           assert.equal(await openMessageText(page), row.message, `when the server ${row.server}`);
         } else {
           assert.equal(await openMessageText(page), null, `when the server ${row.server}`);
-          assert.deepEqual((await controlState(page, 'cboName')).entries, row.names, `when the server ${row.server}`);
+          assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, row.names, `when the server ${row.server}`);
         }
         await keptRosterIs(page, row.kept.length);
         await site.close();
         await reload(page, site.url);
         assert.equal(await openMessageText(page), null, `offline after the server ${row.server}`);
-        assert.deepEqual((await controlState(page, 'cboName')).entries, row.keptNames, `offline after the server ${row.server}`);
+        assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, row.keptNames, `offline after the server ${row.server}`);
       });
     }
   });

@@ -50,8 +50,8 @@ function pageTests(engine) {
       assert.notEqual(await openMessage(page), null);
       await player.closeMessages();
       assert.equal(await openMessage(page), null);
-      assert.deepEqual((await controlState(page, 'cboCode')).entries, []);
-      assert.deepEqual((await controlState(page, 'cboName')).entries, []);
+      assert.deepEqual((await controlState(page, 'cboCode', { entries: true })).entries, []);
+      assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, []);
       await player.click('cmdSelect');
       assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'no mech, no sheet');
     });
@@ -65,7 +65,7 @@ function pageTests(engine) {
       assert.match(message.text, /^メックデータファイルに読み込めない行があります。/);
       assert.match(message.text, /2 行目：/);
       await new Player(page, engine).closeMessages();
-      assert.deepEqual((await controlState(page, 'cboName')).entries, ['ボルテン']);
+      assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, ['ボルテン']);
     });
   });
 
@@ -73,8 +73,8 @@ function pageTests(engine) {
     const hostile = '<img src=x onerror="window.ran=1">';
     const roster = plainLine('<b>B</b>', hostile) + plainLine('A&amp;', '"><script>window.ran=2</script>');
     await withSitePage(browser, { 'KOVA.txt': Buffer.from(roster) }, async (page) => {
-      assert.deepEqual((await controlState(page, 'cboName')).entries, [hostile, '"><script>window.ran=2</script>']);
-      assert.deepEqual((await controlState(page, 'cboCode')).entries, ['<b>B</b>', 'A&amp;']);
+      assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, [hostile, '"><script>window.ran=2</script>']);
+      assert.deepEqual((await controlState(page, 'cboCode', { entries: true })).entries, ['<b>B</b>', 'A&amp;']);
       await new Player(page, engine).click('cmdSelect');
       assert.equal(await page.evaluate(() => document.querySelectorAll('#frmMData img, #frmMData script, #frmMData b').length), 0);
       assert.equal(await page.evaluate(() => window.ran), undefined);
@@ -228,7 +228,7 @@ function pageTests(engine) {
         const message = await openMessage(page);
         assert.match(message.text, /2 行目：/, "the dropped file's bad line is reported");
         await player.closeMessages();
-        assert.deepEqual((await controlState(page, 'cboCode')).entries, ['DR-1']);
+        assert.deepEqual((await controlState(page, 'cboCode', { entries: true })).entries, ['DR-1']);
         assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'the first sheet is gone');
         assert.equal((await controlState(page, 'cboCode')).disabled, false);
         assert.equal(site.requests.length, requestsBefore, 'the dropped file is not sent anywhere');

@@ -309,7 +309,8 @@ inEachEngine((engine) => {
       await player.click('cmdSelect');
       await player.pick('cboMData(1)', 2);
       const played = await wholeSheet(page);
-      assert.deepEqual(played.controls.cboCode.entries, ['QX-4R', 'DR-1']);
+      assert.deepEqual([played.controls.cboCode.text, played.controls.cboCode.count], ['DR-1', 2],
+        'the dropped roster\'s second mech, of two, locked');
       const kept = await tabStorage(page);
       assert.deepEqual(Object.keys(kept).sort(), [rosterKey, sheetKey]);
       assert.ok(Buffer.from(kept[rosterKey], 'latin1').equals(dropped), 'the roster is kept byte for byte');
@@ -335,10 +336,10 @@ inEachEngine((engine) => {
     const fresh = await freshSheet(threeMechs);
     await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
       await drop(page, big);
-      await page.waitForFunction(() => window.rkTest.comboBox(document.getElementById('cboCode')).getCount() === 2)
+      await page.waitForFunction(() => document.querySelector('[id="cboCode"] [role="option"][aria-selected="true"]')?.getAttribute('aria-setsize') === '2')
         .catch(async (error) => {
-          const count = await page.evaluate(() => window.rkTest.comboBox(document.getElementById('cboCode')).getCount());
-          throw new Error(`the dropped roster's two mechs did not come (${count} in the list): ${error.message}`);
+          const shown = await page.evaluate(() => document.getElementById('cboCode').textContent);
+          throw new Error(`the dropped roster's two mechs did not come (the list shows "${shown}"): ${error.message}`);
         });
       const player = new Player(page, engine);
       await player.click('cmdSelect');

@@ -30,20 +30,22 @@ const slotLists = Array.from({ length: 8 }, (_, i) => `lstBody(${i})`);
 const tracks = Array.from({ length: 11 }, (_, i) => `cboMData(${i})`);
 
 // Everything a player's action could change, read in one go: the chosen
-// entries, the lines and their selection, the boxes, the captions, and how
-// often the live region spoke.
+// entries (their places, as a screen reader is told them), the lines drawn
+// and the one drawn selected, the boxes, the captions, and how often the
+// live region was given a text.
 function sheetState(page) {
   return page.evaluate((boxes) => {
-    const selectedLine = (list) => {
-      const line = list.querySelector('[role="option"][aria-selected="true"]');
-      return line ? Number(line.id.slice(list.id.length + 1)) : -1;
-    };
     const state = {};
     for (const element of document.querySelectorAll('#frmMData .rk-control')) {
-      const dropDown = window.rkTest.comboBox(element);
-      if (dropDown) state[element.id] = dropDown.getIndex();
-      else if (element.getAttribute('role') === 'listbox') state[element.id] = [selectedLine(element), ...window.rkTest.lines(element)];
-      else if (element.tagName === 'BUTTON') state[element.id] = element.textContent;
+      if (element.getAttribute('role') === 'combobox') {
+        state[element.id] = element.querySelector('[role="option"][aria-selected="true"]')?.getAttribute('aria-posinset');
+      } else if (element.getAttribute('role') === 'listbox') {
+        const lines = [...element.querySelectorAll('[role="option"]')].filter((line) => !line.hidden);
+        state[element.id] = [lines.findIndex((line) => line.getAttribute('aria-selected') === 'true'),
+          ...lines.map((line) => `${line.id} ${line.textContent}`)];
+      } else if (element.tagName === 'BUTTON') {
+        state[element.id] = element.textContent;
+      }
     }
     for (const id of boxes) state[id] = document.getElementById(id).checked;
     state.status = document.getElementById('lblStatus').textContent;
@@ -117,7 +119,7 @@ inEachEngine((engine) => {
         assert.equal((await controlState(page, 'cmdSelect')).text, '再選択');
         const untouched = await sheetState(page);
         const shownBins = [];
-        for (let i = 0; i < 6; ++i) if ((await controlState(page, `cboWeapon(${i})`, { entries: false })).visible) shownBins.push(`cboWeapon(${i})`);
+        for (let i = 0; i < 6; ++i) if ((await controlState(page, `cboWeapon(${i})`)).visible) shownBins.push(`cboWeapon(${i})`);
         assert.deepEqual(shownBins, ['cboWeapon(0)', 'cboWeapon(1)']);
         measured.push(...await measurePanels(page, player,
           [...tracks, ...shownBins, ...slotLists, 'lstWeapon', 'cmdSelect', 'cmdEnd'], where,
@@ -169,7 +171,7 @@ inEachEngine((engine) => {
         // "再選択": blank again; "終了": the sheet leaves the page.
         await player.click('cmdSelect');
         assert.equal((await controlState(page, 'cmdSelect')).text, '選択');
-        assert.deepEqual((await controlState(page, 'cboMData(3)')).entries, []);
+        assert.deepEqual((await controlState(page, 'cboMData(3)', { entries: true })).entries, []);
         assert.deepEqual(await checkedBoxes(page), [0, 0, 0, 0, 0, 0, 0]);
         await player.click('cmdEnd');
         assert.equal(await page.$('[id="frmMData"]'), null);
@@ -392,7 +394,7 @@ inEachEngine((engine) => {
       const page = await openPage(opened.browser, longSite.url, phone);
       const player = new TouchPlayer(page, engine);
       await player.click('cmdSelect');
-      assert.equal((await controlState(page, 'lstWeapon')).lines.length, kLongList);
+      assert.equal((await controlState(page, 'lstWeapon')).count, kLongList);
       const panel = await player.tapToOpen(await player.element('[id="lstWeapon-0"]'));
       assert.equal(panel?.kind, 'dialog');
       const drawn = () => page.$eval(`[id="${panel.scroller}"]`, (e) => {
@@ -444,7 +446,8 @@ inEachEngine((engine) => {
       assert.equal(await openPanel(page), null, 'a double tap activates the line and closes the panel');
       const list = await controlState(page, 'lstWeapon');
       assert.equal(list.selected, middle);
-      assert.equal(list.lines[middle], longLines[middle], 'the weapons list answers nothing more');
+      assert.equal(await page.$eval(`[id="lstWeapon-${middle}"]`, (e) => e.textContent), longLines[middle],
+        'the weapons list answers nothing more');
       await page.close();
     });
 });

@@ -153,7 +153,12 @@ export class TouchPlayer extends Player {
   // anywhere; then double taps the line in the panel, scrolled to it there.
   async doubleClick(id, index) {
     const list = await this.element(id);
-    const count = await list.evaluate((e) => window.rkTest.lineCount(e));
+    // How many lines there are, as a screen reader is told: a long list's
+    // lines say it, a list of all its lines has as many.
+    const count = await list.evaluate((e) => {
+      const lines = e.querySelectorAll('[role="option"]');
+      return lines.length && lines[0].hasAttribute('aria-setsize') ? Number(lines[0].getAttribute('aria-setsize')) : lines.length;
+    });
     if (index < 0 || index >= count) return;
     const line = await list.evaluateHandle((e, i) => {
       const view = e.getBoundingClientRect();

@@ -167,11 +167,4 @@ export class VirtualRows {
     }
     return -1;
   }
-
-  // The rows drawn now, in order, and the stray when it shows.
-  drawnRows() {
-    const rows = Array.from(this.block.children);
-    if (!this.stray.hidden) rows.push(this.stray);
-    return rows;
-  }
 }
