@@ -466,8 +466,7 @@ class ComboBox {
   // Makes `index` the current option and scrolls it into view.
   moveTo(index) {
     if (!this.count) return;
-    this.current = clamp(index, 0, this.count - 1);
-    this.rows.reveal(this.current);
+    this.current = this.rows.bring(index);
     this.render();
   }
 
@@ -593,7 +592,6 @@ class ComboBox {
       return false;
     }
     // A key that goes nowhere picks nothing, as on a closed desktop list.
-    to = clamp(to, 0, this.count - 1);
     if (to !== chosen) this.pick(to);
     return true;
   }

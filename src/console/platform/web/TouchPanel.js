@@ -345,8 +345,7 @@ class Panel {
   // Makes `index` the current line and scrolls it into view.
   moveTo(index) {
     if (!this.count) return;
-    this.current = clamp(index, 0, this.count - 1);
-    this.rows.reveal(this.current);
+    this.current = this.rows.bring(index);
     this.render();
   }
 

@@ -95,6 +95,13 @@ export class VirtualRows {
     else if (index + 1 > top + this.viewRows) this.scrollToRow(index + 1 - this.viewRows);
   }
 
+  // Row `index`, kept to the rows there are, scrolled into view; answers it.
+  bring(index) {
+    const row = clamp(index, 0, this.count - 1);
+    this.reveal(row);
+    return row;
+  }
+
   idOf(index) {
     return this.scroller.id + '-' + index;
   }
