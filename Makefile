@@ -2,7 +2,8 @@
 #   make run    installs what is missing, builds, and opens the window
 #   make test   installs what is missing, builds, and runs every test
 # and one is the quick check while working:
-#   make check  builds, and runs every desktop test but the screen reader's
+#   make check  installs what is missing, builds, and runs every desktop test
+#               but the screen reader's
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
