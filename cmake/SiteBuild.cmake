@@ -1,13 +1,15 @@
 # Writes the page's service worker for the files of one build of the site,
 # and clears the site's folder of files that are not of this build:
-#   cmake -DSITE_DIR=<folder> -DFILES=<name,name,...> -DTEMPLATE=<worker.js.in> -DOUTPUT=<worker.js> -P SiteBuild.cmake
+#   cmake -DSITE_DIR=<folder> -DFILES=<name,name,...> -DWORKER=<service-worker.js> -DOUTPUT=<worker.js>
+#         -P SiteBuild.cmake
 # Each file's SHA-256 goes into the worker, and the cache's name is made
 # from the hash of those lines in sha256sum's own format, by name:
 #   cd build-web/site && sha256sum <the files> | sha256sum
 # so that any changed byte of any file is a cache of a new name, and a new
 # worker for the browser to install.
 cmake_minimum_required(VERSION 3.25)
-foreach(variable SITE_DIR FILES TEMPLATE OUTPUT)
+include(${CMAKE_CURRENT_LIST_DIR}/EsBundle.cmake)
+foreach(variable SITE_DIR FILES WORKER OUTPUT)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "SiteBuild.cmake needs -D${variable}=...")
   endif()
@@ -24,9 +26,9 @@ foreach(name IN LISTS names)
   file(SHA256 ${SITE_DIR}/${name} sum)
   string(APPEND sums "${sum}  ${name}\n")
   if(entries)
-    string(APPEND entries ",\n")
+    string(APPEND entries ",")
   endif()
-  string(APPEND entries "    \"${name}\": \"${sum}\"")
+  string(APPEND entries "\"${name}\":\"${sum}\"")
 endforeach()
 string(SHA256 whole "${sums}")
 string(SUBSTRING ${whole} 0 16 build)
@@ -41,10 +43,8 @@ foreach(name IN LISTS present)
   endif()
 endforeach()
 
-set(RK_SITE_BUILD "{\n  cache: 'rivetkeeper-${build}',\n  files: {\n${entries},\n  },\n}")
-# The worker goes without its whole-line comments: it is part of the page's
-# weight, and its source is where they are read.
-file(READ ${TEMPLATE} worker)
-string(REGEX REPLACE "(^|\n)[ ]*//[^\n]*" "" worker "${worker}")
-string(CONFIGURE "${worker}" worker @ONLY)
-file(WRITE ${OUTPUT} "${worker}")
+# The worker's source reads the build's files and cache as RK_SITE_BUILD,
+# which esbuild writes in as it bundles and minifies the worker for the
+# same engines as the page.
+set(build_table "{\"cache\":\"rivetkeeper-${build}\",\"files\":{${entries}}}")
+rk_es_bundle(${WORKER} ${OUTPUT} iife --define:RK_SITE_BUILD=${build_table})

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Checks that the folders of src/ stack as layers: every #include of a source
-file names a file of its own folder or of a folder below it, and no source
-file lies loose beside the layer folders.
+"""Checks that the folders of src/ stack as layers: every #include of a C++
+source and every relative import of a script names a file of its own folder
+or of a folder below it, and no source file lies loose beside the layer
+folders. A script's bare import names what the build links in, not a source.
 
     check-layers.py [SOURCE_DIR]
 
@@ -30,6 +31,19 @@ LAYERS = {
 
 SOURCE = re.compile(r"\.(cpp|h|js|css|html)$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+IMPORT = re.compile(r"""^\s*(?:import|export)\b[^'"]*['"](\.{1,2}/[^'"]+)['"]""")
+
+
+def target_layer(src, folder, line):
+    """The layer a line of a source file reaches into, or None."""
+    found = INCLUDE.match(line)
+    if found:
+        return found.group(1), os.path.dirname(found.group(1))
+    found = IMPORT.match(line)
+    if found:
+        target = os.path.normpath(os.path.join(folder, found.group(1)))
+        return found.group(1), os.path.relpath(os.path.dirname(target), src).replace(os.sep, "/")
+    return None
 
 
 def main():
@@ -51,14 +65,13 @@ def main():
             path = os.path.join(folder, name)
             with open(path, encoding="utf-8") as f:
                 for number, line in enumerate(f, 1):
-                    found = INCLUDE.match(line)
-                    if not found:
+                    reached = target_layer(src, folder, line)
+                    if not reached:
                         continue
-                    target = found.group(1)
-                    target_layer = os.path.dirname(target)
-                    if target_layer not in allowed:
+                    target, into = reached
+                    if into not in allowed:
                         problems.append(f"src/{layer}/{name}:{number}: includes {target}, "
-                                        f"from {target_layer or 'no layer'}, which {layer} does not stand on")
+                                        f"from {into or 'no layer'}, which {layer} does not stand on")
     for layer in sorted(set(LAYERS) - seen_layers):
         problems.append(f"src/{layer}: a layer with no source file")
     for problem in problems:

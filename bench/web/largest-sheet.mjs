@@ -84,7 +84,7 @@ export async function measureClickOpen(page, id, rounds) {
     open.push(await mainThreadFreeze(page));
     const opened = await page.evaluate((id) => {
       const face = document.getElementById(id);
-      return document.activeElement === face && window.RkComboBox.of(face).isOpen();
+      return document.activeElement === face && window.rkTest.comboBox(face).isOpen();
     }, id);
     if (!opened) throw new Error(`${id} did not open with the focus`);
     await page.keyboard.press('Escape');

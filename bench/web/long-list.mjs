@@ -17,8 +17,8 @@ export function longListRoster(items) {
 // offers them.
 const weaponsList = (page) => page.evaluate(() => {
   const list = document.getElementById('lstWeapon');
-  const count = list.rkLineCount;
-  const first = list.rkLines(0, 1)[0];
+  const count = window.rkTest.lineCount(list);
+  const first = window.rkTest.lines(list, 0, 1)[0];
   return { count, first, rows: list.querySelectorAll('[role="option"]').length };
 });
 

@@ -55,7 +55,10 @@ const kScrollRuns = [120, 600];
 const kScrolled = 'cboMData(10)';
 
 const verdicts = new Verdicts();
-const site = join(webBuild, 'site');
+// The page is timed as the tests drive it, through the test site's hooks;
+// it is weighed as it ships.
+const site = join(webBuild, 'site-test');
+const shipped = join(webBuild, 'site');
 
 async function openSheetPage(browser, url) {
   const page = await openPage(browser, url);
@@ -87,7 +90,7 @@ function judgeOpenings(title, what, lists) {
 }
 
 function benchWeight() {
-  const weight = pageWeight(site);
+  const weight = pageWeight(shipped);
   console.log(`Page weight, gzip level 6, ${weight.files.length} files:`);
   for (const file of weight.files) console.log(`  ${file.name}: ${file.bytes} bytes, ${file.gzip} gzip`);
   console.log(`  in all: ${weight.bytes} bytes, ${weight.gzip} gzip (${kb(weight.gzip)})`);

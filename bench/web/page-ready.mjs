@@ -31,7 +31,7 @@ export async function freshTab(browser) {
 // The page loaded in `page`, and the ready time its own mark tells.
 export async function loadPage(page, url) {
   await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await page.waitForFunction(() => performance.getEntriesByName('rk-ready').length > 0);
   await installBenchTools(page);
   return page.evaluate(() => performance.getEntriesByName('rk-ready')[0].startTime);
 }

@@ -12,7 +12,7 @@
 function benchTools() {
   if (window.rkBench) return;
   const face = (id) => document.getElementById(id);
-  const widget = (id) => window.RkComboBox.of(face(id));
+  const widget = (id) => window.rkTest.comboBox(face(id));
   const popupOf = (id) => document.getElementById(face(id).getAttribute('aria-controls'));
   const nextFrame = () => new Promise((resolve) => requestAnimationFrame(() => resolve()));
 
@@ -203,7 +203,7 @@ function benchTools() {
       return {
         elements: document.getElementsByTagName('*').length,
         options: document.querySelectorAll('[role="option"]').length,
-        wasm: window.Module.HEAP8.length,
+        wasm: window.rkTest.program.HEAP8.length,
       };
     },
   };

@@ -1,17 +1,14 @@
 // What a player's browser fetches to start the page, each file as a web
 // server sends it gzip-compressed at gzip's own default level (6): the page,
-// its scripts, style sheets and wasm, the touch panels and the drop-down
-// widget, and the service worker and manifest where the build has them. The
+// its bundle (the page's script with the program's, and its style sheet) and
+// wasm, and the service worker and manifest where the build has them. The
 // roster and the icons are the player's data and the browser's extras, not
 // the program.
 import { existsSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const kPageFiles = [
-  'index.html', 'page.js', 'page.css', 'rivetkeeper.js', 'rivetkeeper.wasm',
-  'TouchPanel.js', 'TouchPanel.css', 'ComboBox.js', 'ComboBox.css',
-];
+const kPageFiles = ['index.html', 'rivetkeeper.js', 'rivetkeeper.css', 'rivetkeeper.wasm'];
 const kIfBuilt = ['service-worker.js', 'manifest.webmanifest'];
 
 // The scripts and style sheets the page itself loads: a file added there

@@ -24,7 +24,7 @@ export function busiestMech() {
 
 function watchFirstPaint() {
   const frame = () => {
-    if (document.documentElement.dataset.ready !== 'true') {
+    if (performance.getEntriesByName('rk-ready').length === 0) {
       requestAnimationFrame(frame);
       return;
     }
@@ -41,10 +41,10 @@ function watchFirstPaint() {
 function playGame(page, mech, count) {
   return page.evaluate((mech, count) => {
     const face = (id) => document.getElementById(id);
-    const pick = (id, index) => window.RkComboBox.of(face(id)).pick(index);
+    const pick = (id, index) => window.rkTest.comboBox(face(id)).pick(index);
     const lower = (id) => {
       const element = face(id);
-      const list = window.RkComboBox.of(element);
+      const list = window.rkTest.comboBox(element);
       if (!element.getClientRects().length || list.getIndex() <= 0) return false;
       list.pick(list.getIndex() - 1);
       return true;
@@ -100,7 +100,7 @@ export async function measureReplay(browser, url, mech, rounds) {
     await page.setViewport({ width: 1024, height: 768 });
     await page.evaluateOnNewDocument(watchFirstPaint);
     await page.goto(url);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await page.waitForFunction(() => performance.getEntriesByName('rk-ready').length > 0);
     const played = await playGame(page, mech, kActions);
     const kept = await keptActions(page);
     if (played !== kActions || kept.lines !== kActions) {

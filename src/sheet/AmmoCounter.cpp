@@ -4,6 +4,7 @@
 
 #include "mechdata/NumberReading.h"
 #include "sheet/Look.h"
+#include "sheet/SheetWindow.h"
 
 namespace rk {
 namespace {
@@ -15,6 +16,14 @@ constexpr Look kEmptyBinLook{colours::kRed, U"弾切れ"};
 constexpr Look kRoundsLeftLook{colours::kWindowBackground, U"残弾あり"};
 
 }  // namespace
+
+void HideAmmoBins(SheetWindow& w, BinEntries entries) {
+  for (int i = 0; i < kAmmoBinCount; ++i) {
+    w.lblWeapon[i]->SetVisible(false);
+    if (entries == BinEntries::Emptied) w.cboWeapon[i]->Clear();
+    w.cboWeapon[i]->SetVisible(false);
+  }
+}
 
 void FillAmmoCounter(SheetWindow& w, std::int16_t bin, std::int16_t count) {
   if (!IsBin(bin)) return;

@@ -1,7 +1,9 @@
 #include "sheet/CriticalHits.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "sheet/SheetWindow.h"
 #include "sheet/SlotTable.h"
 
 namespace rk {
@@ -14,6 +16,10 @@ const char32_t* const kEngineLines[] = {U"エンジン正常", U"熱＋5点", U"
 const char32_t* const kGyroLines[] = {U"ジャイロ正常", U"操縦ロール＋3",
                                       U"ジャイロ破壊\u3000操縦ロール不可"};
 const char32_t* const kSensorLines[] = {U"センサー正常", U"射撃修正＋2", U"武器使用不可"};
+// One line for no hit and one for each box.
+static_assert(std::size(kEngineLines) == kEngineBoxCount + 1);
+static_assert(std::size(kGyroLines) == kGyroBoxCount + 1);
+static_assert(std::size(kSensorLines) == kSensorBoxCount + 1);
 
 template <std::size_t N>
 const char32_t* LineFor(const char32_t* const (&lines)[N], int hits) {

@@ -4,9 +4,16 @@
 
 #include <cstdint>
 
-#include "sheet/SheetWindow.h"
+#include "console/platform/Text.h"
 
 namespace rk {
+
+struct SheetWindow;
+
+// The hit boxes of each system; a system takes as many hits as it has boxes.
+constexpr int kEngineBoxCount = 3;
+constexpr int kGyroBoxCount = 2;
+constexpr int kSensorBoxCount = 2;
 
 // The status text for the given hit counts; lines joined by CR LF, none at
 // the end. StatusText(0, 0, 0) is the all-normal status.

@@ -1,5 +1,6 @@
 #include "sheet/DamageTrack.h"
 
+#include <optional>
 #include <vector>
 
 #include "mechdata/NumberReading.h"
@@ -18,9 +19,6 @@ std::vector<Text> NumberEntries(int from, int to) {
   for (int k = from; k <= to; ++k) entries.push_back(DecimalText(k));
   return entries;
 }
-
-// The other track of a torso's front/rear pair: 1-2, 3-4, 5-6.
-int TorsoPartner(int track) { return track % 2 == 1 ? track + 1 : track - 1; }
 
 // What a track shows of the range its position lies in, one row per range.
 constexpr Look kEmptyLook{colours::kLightCyan, U""};
@@ -64,11 +62,13 @@ void DamageTrackClick(SheetWindow& w, std::int16_t index) {
     ShowLook(track, p < 0 ? kEmptyLook : kArmourLook);
     return;
   }
-  // Track 10 is filled last: while it is empty the sheet is still being
-  // built and a torso partner may not have its entries yet.
-  if (w.cboMData[10]->ListCount() >= 1 && index >= 1 && index <= 6) {
-    DropDownList& partner = *w.cboMData[TorsoPartner(index)];
-    if (partner.ListCount() > p) partner.SetListIndex(p);
+  // The last track is filled last: while it is empty the sheet is still
+  // being built and a torso partner may not have its entries yet.
+  if (w.cboMData.back()->ListCount() >= 1) {
+    if (const std::optional<int> partnerTrack = TorsoPartner(index)) {
+      DropDownList& partner = *w.cboMData[*partnerTrack];
+      if (partner.ListCount() > p) partner.SetListIndex(p);
+    }
   }
   ShowLook(track, kStructureLook);
 }

@@ -214,10 +214,7 @@ void DecodeEquipment(SheetWindow& w, std::int16_t index) {
   // working copy.
   const std::vector<EquipmentStep> steps = PlanEquipment(w.mBase->MechTable[index].sEquipment);
   w.lstWeapon->Clear();
-  for (int i = 0; i < kAmmoBinCount; ++i) {
-    w.lblWeapon[i]->SetVisible(false);
-    w.cboWeapon[i]->SetVisible(false);
-  }
+  HideAmmoBins(w, BinEntries::Kept);
   for (const EquipmentStep& step : steps) {
     if (const SlotPlacement* placement = std::get_if<SlotPlacement>(&step)) CarryOut(w, *placement);
   }

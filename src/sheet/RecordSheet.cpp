@@ -35,7 +35,9 @@ void ShowMechSheet(SheetWindow& w) {
 void ClearSheet(SheetWindow& w) {
   for (ListBox* list : w.lstBody) list->Clear();
   for (CheckBox* box : w.chkEngine) box->SetChecked(false);
-  for (int i = 0; i < 2; ++i) {
+  // A gyro box, then the sensor box of the same index.
+  static_assert(kGyroBoxCount == kSensorBoxCount);
+  for (int i = 0; i < kGyroBoxCount; ++i) {
     w.chkJyro[i]->SetChecked(false);
     w.chkCenser[i]->SetChecked(false);
   }
@@ -44,11 +46,7 @@ void ClearSheet(SheetWindow& w) {
     track->Clear();
     ShowEmptyTrack(*track);
   }
-  for (int i = 0; i < kAmmoBinCount; ++i) {
-    w.lblWeapon[i]->SetVisible(false);
-    w.cboWeapon[i]->Clear();
-    w.cboWeapon[i]->SetVisible(false);
-  }
+  HideAmmoBins(w, BinEntries::Emptied);
   w.txtWeight->SetText({});
   for (TextField* field : w.txtMP) field->SetText({});
   w.txtHeat->SetText({});

@@ -8,6 +8,9 @@
 
 #include "console/platform/Controls.h"
 #include "mechdata/MechRecord.h"
+#include "sheet/AmmoCounter.h"
+#include "sheet/CriticalHits.h"
+#include "sheet/SlotTable.h"
 
 namespace rk {
 
@@ -23,15 +26,15 @@ struct SheetWindow {
   std::array<TextField*, 3> txtMP{};  // walking, running, jumping
   TextField* txtHeat = nullptr;
 
-  std::array<DropDownList*, 11> cboMData{};  // damage tracks, by facing
+  std::array<DropDownList*, kFacingCount> cboMData{};  // damage tracks, by facing
   ListBox* lstWeapon = nullptr;
-  std::array<Label*, 6> lblWeapon{};         // ammunition bins
-  std::array<DropDownList*, 6> cboWeapon{};  // round counters
-  std::array<ListBox*, 8> lstBody{};         // slot lists, by body location
+  std::array<Label*, kAmmoBinCount> lblWeapon{};         // ammunition bins
+  std::array<DropDownList*, kAmmoBinCount> cboWeapon{};  // round counters
+  std::array<ListBox*, kBodyLocationCount> lstBody{};    // slot lists, by body location
 
-  std::array<CheckBox*, 3> chkEngine{};
-  std::array<CheckBox*, 2> chkJyro{};
-  std::array<CheckBox*, 2> chkCenser{};
+  std::array<CheckBox*, kEngineBoxCount> chkEngine{};
+  std::array<CheckBox*, kGyroBoxCount> chkJyro{};
+  std::array<CheckBox*, kSensorBoxCount> chkCenser{};
   Label* lblStatus = nullptr;
 };
 

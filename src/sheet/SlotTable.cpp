@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sheet/SheetWindow.h"
 #include "sheet/SlotTemplates.h"
 
 namespace rk {
@@ -29,6 +30,14 @@ void CutLines(ListBox& list, int from, int last, std::size_t keep) {
 Text FacingName(int facing) { return IsFacing(facing) ? Text(kFacings[facing].name) : Text(); }
 
 int FacingBodyLocation(int facing) { return IsFacing(facing) ? kFacings[facing].bodyLocation : 0; }
+
+std::optional<int> TorsoPartner(int facing) {
+  if (!IsFacing(facing)) return std::nullopt;
+  for (int f = 0; f < kFacingCount; ++f) {
+    if (f != facing && kFacings[f].bodyLocation == kFacings[facing].bodyLocation) return f;
+  }
+  return std::nullopt;
+}
 
 int SlotPrefixLength(int bodyLocation) {
   return IsBodyLocation(bodyLocation) ? kBodyLocations[bodyLocation].prefixLength : 0;

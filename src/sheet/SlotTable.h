@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <optional>
 
-#include "sheet/SheetWindow.h"
+#include "console/platform/Controls.h"
 
 namespace rk {
+
+struct SheetWindow;
 
 constexpr int kFacingCount = 11;
 constexpr int kBodyLocationCount = 8;
@@ -18,6 +20,9 @@ constexpr int kBodyLocationCount = 8;
 // Location name and body location of a facing 0..10.
 Text FacingName(int facing);
 int FacingBodyLocation(int facing);
+// The other facing of a torso location: front and rear share the location,
+// and with it its structure. None for a facing whose location is its own.
+std::optional<int> TorsoPartner(int facing);
 
 // Characters of a slot line's prefix ("4：", "2-5："): 2 in the head and
 // legs, 4 elsewhere.

@@ -82,6 +82,22 @@ TEST(DamageTrack, PicksColourByRangeAndMoveTheTorsoPartnerOnStructureOnly) {
        {{4, 2}},
        "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @2 light yellow (内部構造)\n"
        "cboMData(4) [0 1 2 3 4 5 1 2] @2 light yellow (内部構造)\n"},
+      {"each torso links both ways: centre rear to front",
+       {{2, 5}},
+       "cboMData(1) [0 1 2 3 4 5 6 1 2 3 4 5 6 7 8] @5 light yellow (内部構造)\n"
+       "cboMData(2) [0 1 2 3 4 5 6 1 2] @5 light yellow (内部構造)\n"},
+      {"each torso links both ways: right front to rear",
+       {{3, 4}},
+       "cboMData(3) [0 1 2 3 4 5 1 2 3 4 5 6] @4 light yellow (内部構造)\n"
+       "cboMData(4) [0 1 2 3 4 5 1 2] @4 light yellow (内部構造)\n"},
+      {"each torso links both ways: left front to rear",
+       {{5, 1}},
+       "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @1 light yellow (内部構造)\n"
+       "cboMData(6) [0 1 2 3 4 5 1 2] @1 light yellow (内部構造)\n"},
+      {"each torso links both ways: left rear to front",
+       {{6, 3}},
+       "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @3 light yellow (内部構造)\n"
+       "cboMData(6) [0 1 2 3 4 5 1 2] @3 light yellow (内部構造)\n"},
       {"armour is lost per facing", {{5, 7}}, "cboMData(5) [0 1 2 3 4 5 1 2 3 4 5 6] @7 light cyan (装甲)\n"},
       {"destroying one facing leaves the other",
        {{3, 0}},

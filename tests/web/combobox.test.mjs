@@ -11,6 +11,7 @@ import {
   rowId, setIndex, shownPixels, shownRow, takePicks,
 } from './support/combobox.mjs';
 import { scrollAtRest } from './support/wheel.mjs';
+import { DOUBLE_TAP } from '../../src/console/platform/web/TouchMeasures.js';
 
 const track = 'cboMData(10)';
 const counter = 'cboWeapon(0)';
@@ -549,7 +550,7 @@ inEachEngine((engine) => {
       const tap = async (box) => page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
       // The panel takes no tap of the gesture that opened it: the next tap
       // comes once a double tap's time has passed.
-      const guard = await page.evaluate(() => window.RkTouchPanel.DOUBLE_TAP);
+      const guard = DOUBLE_TAP;
 
       await tap(await boxOf(page, counter));
       const state = await listState(page, counter);
@@ -632,7 +633,7 @@ inEachEngine((engine) => {
       return { onRow: tap(row), outside: tap(backdrop), picks: window.rkPicks.splice(0) };
     }, id);
     assert.deepEqual(await taps(counter), { onRow: true, outside: true, picks: [] }, 'taps at once do nothing');
-    await pause(await page.evaluate(() => window.RkTouchPanel.DOUBLE_TAP) + 100);
+    await pause(DOUBLE_TAP + 100);
     assert.deepEqual(await taps(counter), { onRow: false, outside: false, picks: [{ id: counter, index: 98, shown: '98' }] },
       'later, the tap on the row picks it');
     await page.close();

@@ -33,9 +33,9 @@ inEachEngine((engine) => {
     const blankSlots = await slotLines(page);
 
     // The roster in both selectors, in file order, the first mech chosen.
-    const code = await controlState(page, 'cboCode');
+    const code = await controlState(page, 'cboCode', { entries: true });
     assert.deepEqual(code.entries, ['QX-4R', 'HM-1', 'ZK-3']);
-    assert.deepEqual((await controlState(page, 'cboName')).entries, ['ボルテン', 'ハンマー', 'ゼクト']);
+    assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, ['ボルテン', 'ハンマー', 'ゼクト']);
     assert.equal(code.index, 0);
     assert.equal((await controlState(page, 'lblStatus')).text, allNormal);
     assert.equal((await controlState(page, 'cboWeapon(0)')).visible, false, 'bins stay hidden until a sheet');
@@ -56,11 +56,11 @@ inEachEngine((engine) => {
       ['Medium Laser/右腕', 'Long Range Missile20/右胴', 'Hatchet/右腕']);
     assert.equal((await controlState(page, 'lblWeapon(0)')).text, '弾薬：MG/左胴');
     assert.equal((await controlState(page, 'lblWeapon(1)')).text, '弾薬：LRM20/右胴');
-    const mgBin = await controlState(page, 'cboWeapon(0)');
+    const mgBin = await controlState(page, 'cboWeapon(0)', { entries: true });
     assert.deepEqual(mgBin.entries, counting(0, 100));
     assert.equal(mgBin.index, 100);
     assert.equal((await controlState(page, 'cboWeapon(2)')).visible, false);
-    const rightTorso = await controlState(page, 'cboMData(3)');
+    const rightTorso = await controlState(page, 'cboMData(3)', { entries: true });
     assert.deepEqual(rightTorso.entries, [...counting(0, 5), ...counting(1, 6)]);
     assert.equal(rightTorso.index, 11);
     assert.deepEqual(await shownColour(page, 'cboMData(3)'), colours.lightCyan);
@@ -104,7 +104,7 @@ inEachEngine((engine) => {
     assert.equal((await controlState(page, 'cboCode')).disabled, false);
     assert.deepEqual(await shownColour(page, 'cboCode'), colours.lightCyan);
     assert.deepEqual(await texts(page, numberFields), ['', '', '', '', '']);
-    assert.deepEqual((await controlState(page, 'cboMData(3)')).entries, []);
+    assert.deepEqual((await controlState(page, 'cboMData(3)', { entries: true })).entries, []);
     assert.deepEqual(await slotLines(page), blankSlots);
 
     // A second mech, picked by name: nothing of the first remains.
@@ -114,7 +114,7 @@ inEachEngine((engine) => {
     assert.deepEqual(await texts(page, numberFields), ['65', '4', '6', '0', '10']);
     assert.deepEqual((await controlState(page, 'lstWeapon')).lines, ['PPC/右胴背面']);
     assert.equal((await controlState(page, 'lblWeapon(0)')).text, '弾薬：AC20/胴中央背面');
-    assert.deepEqual((await controlState(page, 'cboWeapon(0)')).entries, counting(0, 5));
+    assert.deepEqual((await controlState(page, 'cboWeapon(0)', { entries: true })).entries, counting(0, 5));
     assert.equal((await controlState(page, 'cboWeapon(1)')).visible, false);
     assert.deepEqual(await shownColour(page, 'cboWeapon(0)'), [255, 255, 255]);
     for (const track of [0, 3, 4]) {

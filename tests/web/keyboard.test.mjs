@@ -74,7 +74,7 @@ class TreeListener {
   async press(keys, afterEach = async () => {}) {
     const count = () => this.page.evaluate(() => {
       const region = document.getElementById('rk-announcer');
-      return region ? region.dataset.count || '0' : null;
+      return region ? String(window.rkTest.asked) : null;
     });
     const before = await count();
     for (const key of keys) {

@@ -19,16 +19,8 @@ const entryText = (index) => String(index <= 32767 ? index : index - 32767);
 // How many texts the page's lists asked the program for since the last call.
 function countTextsAsked(page) {
   return page.evaluate(() => {
-    if (!window.rkTextsAsked) {
-      window.rkTextsAsked = 0;
-      const ask = window.Module._rk_entry_text;
-      window.Module._rk_entry_text = (...args) => {
-        ++window.rkTextsAsked;
-        return ask(...args);
-      };
-    }
-    const asked = window.rkTextsAsked;
-    window.rkTextsAsked = 0;
+    const asked = window.rkTest.textsAsked;
+    window.rkTest.textsAsked = 0;
     return asked;
   });
 }
@@ -36,7 +28,7 @@ function countTextsAsked(page) {
 inEachEngine((engine) => {
   const opened = siteWithRoster(longLeg, engine);
 
-  test(`a track of 65535 entries opens on all of them, and the mouse and keys land on every entry asked, in ${engine.title}`,
+  test(`a track of 65535 entries opens on all of them, the mouse and keys land on every entry asked, and the list asks the program only for the texts it draws, in ${engine.title}`,
     { timeout: 120000 }, async () => {
       const page = await opened.page();
       const player = new Player(page, engine);
@@ -44,9 +36,7 @@ inEachEngine((engine) => {
       await player.click('cmdSelect');
       const built = await controlState(page, track);
       assert.deepEqual([built.index, built.text], [65534, '32767'], 'a fresh track shows its full armour');
-      assert.equal(built.entries.length, 65535);
-      const samples = [0, 1, 32767, 32768, 50000, 65534];
-      assert.deepEqual(samples.map((i) => built.entries[i]), samples.map(entryText));
+      assert.equal(built.count, 65535, 'as many entries as a screen reader is told');
       await countTextsAsked(page);
 
       // Down to the bottom of the structure, then far into the armour, and
@@ -54,7 +44,7 @@ inEachEngine((engine) => {
       for (const [entry, colour] of [[0, colours.red], [40000, colours.lightCyan], [20000, colours.lightYellow],
         [65534, colours.lightCyan]]) {
         await player.pickWithMouse(track, entry);
-        const state = await controlState(page, track, { entries: false });
+        const state = await controlState(page, track);
         assert.deepEqual([state.index, state.text], [entry, entryText(entry)], `the click on entry ${entry}`);
         assert.deepEqual(await shownColour(page, track), colour, `entry ${entry}'s colour`);
       }
@@ -67,7 +57,7 @@ inEachEngine((engine) => {
       for (const [key, entry] of [['ArrowUp', 32767], ['ArrowUp', 32766], ['ArrowDown', 32767], ['ArrowDown', 32768],
         ['End', 65534], ['Home', 0]]) {
         await page.keyboard.press(key);
-        const state = await controlState(page, track, { entries: false });
+        const state = await controlState(page, track);
         assert.deepEqual([state.index, state.text], [entry, entryText(entry)], key);
       }
       await page.close();

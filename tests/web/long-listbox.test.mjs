@@ -8,7 +8,7 @@ import { test } from 'node:test';
 import { inEachEngine, siteWithRoster } from './support/browser.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine } from './support/roster.mjs';
-import { controlState } from './support/sheet.mjs';
+import { controlState, programLines } from './support/sheet.mjs';
 
 const kLines = 5000;
 // Equipment codes 1, 2 and 9 (one slot each) by turns, in facings 0..10 by turns.
@@ -63,15 +63,15 @@ const currentLine = (page) => page.$eval(`[id="${list}"]`, (e) => {
 inEachEngine((engine) => {
   const opened = siteWithRoster(roster, engine);
 
-  test(`a weapons list of ${kLines} lines builds, draws the rows in view, and the wheel, End, a double-click and Return reach its last lines, in ${engine.title}`,
+  test(`a weapons list of ${kLines} lines: the program holds them all, the list draws the rows in view, and the wheel, End, a double-click and Return reach its last lines, in ${engine.title}`,
     { timeout: 120000 }, async () => {
       const page = await opened.page();
       const player = new Player(page, engine);
       await player.click('cmdSelect');
 
       const built = await controlState(page, list);
-      assert.equal(built.lines.length, kLines);
-      assert.deepEqual(built.lines, expected, 'every line, as the program made it');
+      assert.equal(built.count, kLines, 'as many lines as a screen reader is told');
+      assert.deepEqual(await programLines(page, list), expected, 'every line, as the program made it');
       assert.equal(built.selected, -1);
 
       // Its first ten lines fill the box; only a few more exist.
@@ -98,7 +98,7 @@ inEachEngine((engine) => {
       await player.doubleClick(list, kLines - 1);
       let state = await controlState(page, list);
       assert.equal(state.selected, kLines - 1);
-      assert.deepEqual(state.lines, expected, 'no line changed');
+      assert.deepEqual(await programLines(page, list), expected, 'no line changed in the program');
       assert.deepEqual(await currentLine(page),
         { id: `${list}-${kLines - 1}`, text: expected[kLines - 1], place: kLines, whole: true });
 
@@ -118,7 +118,7 @@ inEachEngine((engine) => {
       await page.keyboard.press('Enter');
       state = await controlState(page, list);
       assert.equal(state.selected, kLines - 12, 'Return keeps the current line selected');
-      assert.deepEqual(state.lines, expected);
+      assert.deepEqual(await programLines(page, list), expected);
 
       // Emptied, the list has no line; a short one is again one element a
       // line, from the top, as a slot list is.

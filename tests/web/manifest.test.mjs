@@ -8,10 +8,10 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { inEachEngine, siteWithRoster } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { shippedSite } from './support/build.mjs';
 import { threeMechs } from './support/roster.mjs';
 
-const siteFolder = join(webBuild, 'site');
+const siteFolder = shippedSite;
 
 // The sizes a PNG file says it is, from its header.
 function pngSize(name) {

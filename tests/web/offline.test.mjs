@@ -10,16 +10,16 @@ import { appendFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { inEachEngine, launchBrowser, openPage, reopenPage } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { testSite } from './support/build.mjs';
 import { buildCacheName, cacheContents, fileSums, makeBuild, workerActivated, workerState } from './support/offline.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
 import { controlState } from './support/sheet.mjs';
 import { serveFolder } from './support/server.mjs';
 
-const siteFolder = join(webBuild, 'site');
+const siteFolder = testSite;
 const threeNames = ['ボルテン', 'ハンマー', 'ゼクト'];
-const ready = () => document.documentElement.dataset.ready === 'true';
+const ready = () => performance.getEntriesByName('rk-ready').length > 0;
 
 async function reload(page, url) {
   await page.goto(url);
@@ -86,7 +86,7 @@ inEachEngine((engine) => {
       await reload(page, site.url);
       assert.equal((await workerState(page)).controlled, true);
       const player = new Player(page, engine);
-      assert.deepEqual((await controlState(page, 'cboName')).entries, threeNames);
+      assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, threeNames);
       await player.pick('cboName', 1);
       assert.equal((await controlState(page, 'cboCode')).text, 'HM-1');
       await player.click('cmdSelect');
@@ -110,13 +110,13 @@ inEachEngine((engine) => {
           assert.equal(await openMessageText(page), row.message, `when the server ${row.server}`);
         } else {
           assert.equal(await openMessageText(page), null, `when the server ${row.server}`);
-          assert.deepEqual((await controlState(page, 'cboName')).entries, row.names, `when the server ${row.server}`);
+          assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, row.names, `when the server ${row.server}`);
         }
         await keptRosterIs(page, row.kept.length);
         await site.close();
         await reload(page, site.url);
         assert.equal(await openMessageText(page), null, `offline after the server ${row.server}`);
-        assert.deepEqual((await controlState(page, 'cboName')).entries, row.keptNames, `offline after the server ${row.server}`);
+        assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, row.keptNames, `offline after the server ${row.server}`);
       });
     }
   });
@@ -130,10 +130,10 @@ inEachEngine((engine) => {
   });
 
   test(`a new build is taken when the page is opened again, never by the page already open, in ${engine.title}`, async () => {
-    const next = makeBuild(siteFolder, (folder) => appendFileSync(join(folder, 'page.css'), '.rk-next-build { }\n'));
+    const next = makeBuild(siteFolder, (folder) => appendFileSync(join(folder, 'rivetkeeper.css'), '.rk-next-build { }\n'));
     const hasNextRule = (page) => page.evaluate(() => Array.from(document.styleSheets)
       .some((sheet) => Array.from(sheet.cssRules).some((rule) => rule.selectorText === '.rk-next-build')));
-    const servedCss = (page) => page.evaluate(() => fetch('page.css').then((response) => response.text()));
+    const servedCss = (page) => page.evaluate(() => fetch('rivetkeeper.css').then((response) => response.text()));
     const oldName = buildCacheName(siteFolder);
     const newName = buildCacheName(next.folder);
     assert.notEqual(newName, oldName, 'a changed byte names another cache');
@@ -177,7 +177,7 @@ inEachEngine((engine) => {
   test(`a worker whose files are not all of its build is not installed, and keeps nothing, in ${engine.title}`, async () => {
     // A host half-way through an update: the worker of one build, a style
     // sheet of another.
-    const site = await serveFolder(siteFolder, { 'page.css': Buffer.from('.rk-other-build { }\n') });
+    const site = await serveFolder(siteFolder, { 'rivetkeeper.css': Buffer.from('.rk-other-build { }\n') });
     let page = null;
     try {
       page = await openPage(browser, site.url);

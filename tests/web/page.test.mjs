@@ -9,15 +9,16 @@ import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { inEachEngine, launchBrowser, popupOf, tabClosed, withSitePage } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { inEachEngine, launchBrowser, openPage, popupOf, tabClosed, withSitePage } from './support/browser.mjs';
+import { shippedSite, testSite } from './support/build.mjs';
 import { buildCacheName, workerActivated } from './support/offline.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
+import { serveFolder } from './support/server.mjs';
 import { controlState } from './support/sheet.mjs';
 
 const title = 'Stompfield Rivetkeeper Ver.1.04';
-const siteFolder = join(webBuild, 'site');
+const siteFolder = testSite;
 
 // The tests in one engine, with one browser for all of them.
 function pageTests(engine) {
@@ -49,8 +50,8 @@ function pageTests(engine) {
       assert.notEqual(await openMessage(page), null);
       await player.closeMessages();
       assert.equal(await openMessage(page), null);
-      assert.deepEqual((await controlState(page, 'cboCode')).entries, []);
-      assert.deepEqual((await controlState(page, 'cboName')).entries, []);
+      assert.deepEqual((await controlState(page, 'cboCode', { entries: true })).entries, []);
+      assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, []);
       await player.click('cmdSelect');
       assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'no mech, no sheet');
     });
@@ -64,7 +65,7 @@ function pageTests(engine) {
       assert.match(message.text, /^メックデータファイルに読み込めない行があります。/);
       assert.match(message.text, /2 行目：/);
       await new Player(page, engine).closeMessages();
-      assert.deepEqual((await controlState(page, 'cboName')).entries, ['ボルテン']);
+      assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, ['ボルテン']);
     });
   });
 
@@ -72,8 +73,8 @@ function pageTests(engine) {
     const hostile = '<img src=x onerror="window.ran=1">';
     const roster = plainLine('<b>B</b>', hostile) + plainLine('A&amp;', '"><script>window.ran=2</script>');
     await withSitePage(browser, { 'KOVA.txt': Buffer.from(roster) }, async (page) => {
-      assert.deepEqual((await controlState(page, 'cboName')).entries, [hostile, '"><script>window.ran=2</script>']);
-      assert.deepEqual((await controlState(page, 'cboCode')).entries, ['<b>B</b>', 'A&amp;']);
+      assert.deepEqual((await controlState(page, 'cboName', { entries: true })).entries, [hostile, '"><script>window.ran=2</script>']);
+      assert.deepEqual((await controlState(page, 'cboCode', { entries: true })).entries, ['<b>B</b>', 'A&amp;']);
       await new Player(page, engine).click('cmdSelect');
       assert.equal(await page.evaluate(() => document.querySelectorAll('#frmMData img, #frmMData script, #frmMData b').length), 0);
       assert.equal(await page.evaluate(() => window.ran), undefined);
@@ -85,6 +86,29 @@ function pageTests(engine) {
   // holds); the tab's own storage keeps the sheet, as the player's actions
   // on the file of that digest, until the program ends (reload.test.mjs
   // plays it again).
+  // A page opened from `folder`, closed again whatever `run` does.
+  async function withSitePageIn(folder, run) {
+    const site = await serveFolder(folder);
+    let page = null;
+    try {
+      page = await openPage(browser, site.url);
+      await run(page);
+    } finally {
+      if (page && !page.isClosed()) await page.close();
+      await site.close();
+    }
+  }
+
+  test(`the page as it ships holds no test hooks, which only the test site's bundle carries, in ${engine.title}`, async () => {
+    for (const [folder, hooked] of [[shippedSite, false], [testSite, true]]) {
+      await withSitePageIn(folder, async (page) => {
+        assert.equal(await page.evaluate(() => 'rkTest' in window), hooked, `window.rkTest in ${folder}`);
+        assert.equal(await page.evaluate(() => document.querySelectorAll('[data-rk-handle], [data-selected], [data-count]').length),
+          0, 'no element carries a mark for tests');
+      });
+    }
+  });
+
   test(`the page asks only its own files, keeps nothing but them in the build's cache and the sheet in the tab's own storage until "終了", and runs no inline or foreign script, in ${engine.title}`, async () => {
     await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const player = new Player(page, engine);
@@ -176,7 +200,7 @@ function pageTests(engine) {
         document.body.appendChild(opener);
       }, site.url);
       const popup = await popupOf(page, () => page.click('#rk-test-opener'));
-      await popup.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+      await popup.waitForFunction(() => performance.getEntriesByName('rk-ready').length > 0);
       // The tab may go while the click is still being answered.
       await popup.click('[id="cmdEnd"]').catch(() => {});
       await tabClosed(popup);
@@ -204,7 +228,7 @@ function pageTests(engine) {
         const message = await openMessage(page);
         assert.match(message.text, /2 行目：/, "the dropped file's bad line is reported");
         await player.closeMessages();
-        assert.deepEqual((await controlState(page, 'cboCode')).entries, ['DR-1']);
+        assert.deepEqual((await controlState(page, 'cboCode', { entries: true })).entries, ['DR-1']);
         assert.equal((await controlState(page, 'cmdSelect')).text, '選択', 'the first sheet is gone');
         assert.equal((await controlState(page, 'cboCode')).disabled, false);
         assert.equal(site.requests.length, requestsBefore, 'the dropped file is not sent anywhere');

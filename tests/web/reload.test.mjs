@@ -16,13 +16,13 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage, withSitePage } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { testSite } from './support/build.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
 import { wholeSheet } from './support/sheet.mjs';
 import { serveFolder } from './support/server.mjs';
 
-const siteFolder = join(webBuild, 'site');
+const siteFolder = testSite;
 const sheetKey = 'rivetkeeper.sheet';
 const rosterKey = 'rivetkeeper.roster';
 const fileChanged = 'メックデータファイルが変わったため、最初から始めました。';
@@ -39,7 +39,7 @@ const tabStorage = (page) => page.evaluate(() => Object.fromEntries(
 
 // What the live region has said since the page started: nothing, after a
 // sheet was played again.
-const liveRegion = (page) => page.$eval('#rk-announcer', (e) => ({ text: e.textContent, count: e.dataset.count ?? null }));
+const liveRegion = (page) => page.$eval('#rk-announcer', (e) => ({ text: e.textContent, count: window.rkTest.asked }));
 
 // The threeMechs roster with a line the reader skips, so that the page
 // starts with a message.
@@ -105,7 +105,7 @@ inEachEngine((engine) => {
 
       await reloadPage(page);
       assert.deepEqual(await wholeSheet(page), played);
-      assert.deepEqual(await liveRegion(page), { text: '', count: null }, 'nothing said while the sheet came back');
+      assert.deepEqual(await liveRegion(page), { text: '', count: 0 }, 'nothing said while the sheet came back');
       assert.deepEqual(await tabStorage(page), kept, 'playing the sheet again kept nothing more');
 
       // The game goes on, and is kept as it goes.
@@ -309,7 +309,8 @@ inEachEngine((engine) => {
       await player.click('cmdSelect');
       await player.pick('cboMData(1)', 2);
       const played = await wholeSheet(page);
-      assert.deepEqual(played.controls.cboCode.entries, ['QX-4R', 'DR-1']);
+      assert.deepEqual([played.controls.cboCode.text, played.controls.cboCode.count], ['DR-1', 2],
+        'the dropped roster\'s second mech, of two, locked');
       const kept = await tabStorage(page);
       assert.deepEqual(Object.keys(kept).sort(), [rosterKey, sheetKey]);
       assert.ok(Buffer.from(kept[rosterKey], 'latin1').equals(dropped), 'the roster is kept byte for byte');
@@ -335,10 +336,10 @@ inEachEngine((engine) => {
     const fresh = await freshSheet(threeMechs);
     await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
       await drop(page, big);
-      await page.waitForFunction(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount() === 2)
+      await page.waitForFunction(() => document.querySelector('[id="cboCode"] [role="option"][aria-selected="true"]')?.getAttribute('aria-setsize') === '2')
         .catch(async (error) => {
-          const count = await page.evaluate(() => window.RkComboBox.of(document.getElementById('cboCode')).getCount());
-          throw new Error(`the dropped roster's two mechs did not come (${count} in the list): ${error.message}`);
+          const shown = await page.evaluate(() => document.getElementById('cboCode').textContent);
+          throw new Error(`the dropped roster's two mechs did not come (the list shows "${shown}"): ${error.message}`);
         });
       const player = new Player(page, engine);
       await player.click('cmdSelect');

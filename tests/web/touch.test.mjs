@@ -11,7 +11,7 @@ import assert from 'node:assert/strict';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { inEachEngine, openPage, reloadPage, siteWithRoster } from './support/browser.mjs';
-import { webBuild } from './support/build.mjs';
+import { testSite } from './support/build.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, qx4rHits, threeMechs } from './support/roster.mjs';
 import { assertHitShown, checkedBoxes, colours, controlState, hitBoxIds, shownColour, wholeSheet } from './support/sheet.mjs';
@@ -30,20 +30,26 @@ const slotLists = Array.from({ length: 8 }, (_, i) => `lstBody(${i})`);
 const tracks = Array.from({ length: 11 }, (_, i) => `cboMData(${i})`);
 
 // Everything a player's action could change, read in one go: the chosen
-// entries, the lines and their selection, the boxes, the captions, and how
-// often the live region spoke.
+// entries (their places, as a screen reader is told them), the lines drawn
+// and the one drawn selected, the boxes, the captions, and how often the
+// live region was given a text.
 function sheetState(page) {
   return page.evaluate((boxes) => {
     const state = {};
     for (const element of document.querySelectorAll('#frmMData .rk-control')) {
-      const dropDown = window.RkComboBox.of(element);
-      if (dropDown) state[element.id] = dropDown.getIndex();
-      else if (element.getAttribute('role') === 'listbox') state[element.id] = [element.dataset.selected, ...element.rkLines()];
-      else if (element.tagName === 'BUTTON') state[element.id] = element.textContent;
+      if (element.getAttribute('role') === 'combobox') {
+        state[element.id] = element.querySelector('[role="option"][aria-selected="true"]')?.getAttribute('aria-posinset');
+      } else if (element.getAttribute('role') === 'listbox') {
+        const lines = [...element.querySelectorAll('[role="option"]')].filter((line) => !line.hidden);
+        state[element.id] = [lines.findIndex((line) => line.getAttribute('aria-selected') === 'true'),
+          ...lines.map((line) => `${line.id} ${line.textContent}`)];
+      } else if (element.tagName === 'BUTTON') {
+        state[element.id] = element.textContent;
+      }
     }
     for (const id of boxes) state[id] = document.getElementById(id).checked;
     state.status = document.getElementById('lblStatus').textContent;
-    state.spoken = document.getElementById('rk-announcer').dataset.count || '0';
+    state.spoken = String(window.rkTest.asked);
     return state;
   }, hitBoxIds);
 }
@@ -69,8 +75,8 @@ inEachEngine((engine) => {
   let longSite;
   let badSite;
   before(async () => {
-    longSite = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': longRoster });
-    badSite = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': Buffer.from(plainLine('PL-1', 'Plain') + '"short,line"\r\n') });
+    longSite = await serveFolder(testSite, { 'KOVA.txt': longRoster });
+    badSite = await serveFolder(testSite, { 'KOVA.txt': Buffer.from(plainLine('PL-1', 'Plain') + '"short,line"\r\n') });
   });
   after(async () => {
     await longSite?.close();
@@ -113,7 +119,7 @@ inEachEngine((engine) => {
         assert.equal((await controlState(page, 'cmdSelect')).text, '再選択');
         const untouched = await sheetState(page);
         const shownBins = [];
-        for (let i = 0; i < 6; ++i) if ((await controlState(page, `cboWeapon(${i})`, { entries: false })).visible) shownBins.push(`cboWeapon(${i})`);
+        for (let i = 0; i < 6; ++i) if ((await controlState(page, `cboWeapon(${i})`)).visible) shownBins.push(`cboWeapon(${i})`);
         assert.deepEqual(shownBins, ['cboWeapon(0)', 'cboWeapon(1)']);
         measured.push(...await measurePanels(page, player,
           [...tracks, ...shownBins, ...slotLists, 'lstWeapon', 'cmdSelect', 'cmdEnd'], where,
@@ -165,7 +171,7 @@ inEachEngine((engine) => {
         // "再選択": blank again; "終了": the sheet leaves the page.
         await player.click('cmdSelect');
         assert.equal((await controlState(page, 'cmdSelect')).text, '選択');
-        assert.deepEqual((await controlState(page, 'cboMData(3)')).entries, []);
+        assert.deepEqual((await controlState(page, 'cboMData(3)', { entries: true })).entries, []);
         assert.deepEqual(await checkedBoxes(page), [0, 0, 0, 0, 0, 0, 0]);
         await player.click('cmdEnd');
         assert.equal(await page.$('[id="frmMData"]'), null);
@@ -267,7 +273,7 @@ inEachEngine((engine) => {
       await reloadPage(page);
       assert.equal(await openPanel(page), null, 'no panel opens on the reload');
       assert.deepEqual(await wholeSheet(page), played);
-      assert.equal(await page.$eval('#rk-announcer', (e) => e.dataset.count ?? '0'), '0', 'nothing said');
+      assert.equal(await page.evaluate(() => window.rkTest.asked), 0, 'nothing said');
 
       const again = new TouchPlayer(page, engine);
       await again.doubleClick('lstBody(1)', 3);
@@ -388,7 +394,7 @@ inEachEngine((engine) => {
       const page = await openPage(opened.browser, longSite.url, phone);
       const player = new TouchPlayer(page, engine);
       await player.click('cmdSelect');
-      assert.equal((await controlState(page, 'lstWeapon')).lines.length, kLongList);
+      assert.equal((await controlState(page, 'lstWeapon')).count, kLongList);
       const panel = await player.tapToOpen(await player.element('[id="lstWeapon-0"]'));
       assert.equal(panel?.kind, 'dialog');
       const drawn = () => page.$eval(`[id="${panel.scroller}"]`, (e) => {
@@ -435,12 +441,13 @@ inEachEngine((engine) => {
       await player.tap(row);
       // Only the selection is read between the taps: all 30,000 lines would
       // take longer than a double tap's time on a busy machine.
-      assert.equal(await page.$eval('[id="lstWeapon"]', (e) => Number(e.dataset.selected)), middle, 'a tap selects the line');
+      assert.equal(await page.$eval('[id="lstWeapon"]', (e) => Number(e.querySelector('[aria-selected="true"]')?.id.slice(e.id.length + 1) ?? -1)), middle, 'a tap selects the line');
       await player.tap(row);
       assert.equal(await openPanel(page), null, 'a double tap activates the line and closes the panel');
       const list = await controlState(page, 'lstWeapon');
       assert.equal(list.selected, middle);
-      assert.equal(list.lines[middle], longLines[middle], 'the weapons list answers nothing more');
+      assert.equal(await page.$eval(`[id="lstWeapon-${middle}"]`, (e) => e.textContent), longLines[middle],
+        'the weapons list answers nothing more');
       await page.close();
     });
 });

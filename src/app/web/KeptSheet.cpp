@@ -19,8 +19,6 @@ constexpr std::array kLostNames = {
     LostName{LostPart::Sheet, "sheet"},
 };
 
-constexpr std::array<std::string_view, 4> kEvents = {kPickEvent, kSelectEvent, kActivateEvent, kClickEvent};
-
 bool IsDigest(std::string_view text) {
   if (text.size() != 64) return false;
   for (const char c : text) {
@@ -40,13 +38,6 @@ bool IsControlName(std::string_view name) {
   return true;
 }
 
-bool IsEvent(std::string_view name) {
-  for (const std::string_view event : kEvents) {
-    if (name == event) return true;
-  }
-  return false;
-}
-
 // A whole number of plain digits, with a minus sign for a negative one.
 std::optional<int> ReadArg(std::string_view text) {
   if (text.empty() || text == "-" || text.front() == '+') return std::nullopt;
@@ -62,11 +53,11 @@ std::optional<PageAction> ReadAction(std::string_view line) {
   const std::size_t first = line.find(' ');
   const std::size_t last = line.rfind(' ');
   if (first == std::string_view::npos || first == last) return std::nullopt;
-  const std::string_view event = line.substr(0, first);
+  const std::optional<DomEvent> event = DomEventNamed(line.substr(0, first));
   const std::string_view control = line.substr(first + 1, last - first - 1);
   const std::optional<int> arg = ReadArg(line.substr(last + 1));
-  if (!IsEvent(event) || !IsControlName(control) || !arg) return std::nullopt;
-  return PageAction{std::string(control), std::string(event), *arg};
+  if (!event || !IsControlName(control) || !arg) return std::nullopt;
+  return PageAction{std::string(control), *event, *arg};
 }
 
 }  // namespace
@@ -81,7 +72,7 @@ std::string KeptSheetHeader(std::string_view digest) {
 }
 
 std::string KeptActionLine(const PageAction& action) {
-  return action.event + ' ' + action.control + ' ' + std::to_string(action.arg) + '\n';
+  return std::string(NameOf(action.event)) + ' ' + action.control + ' ' + std::to_string(action.arg) + '\n';
 }
 
 std::string KeptSheetText(const KeptSheet& kept) {
@@ -130,9 +121,9 @@ std::optional<KeptSheet> ReadKeptSheet(std::string_view text) {
 
 std::vector<PageAction> ActionsAfterReselect(int mechIndex) {
   return {
-      PageAction{"cboCode", kPickEvent, mechIndex},
-      PageAction{"cmdSelect", kClickEvent, 0},
-      PageAction{"cmdSelect", kClickEvent, 0},
+      PageAction{"cboCode", DomEvent::Pick, mechIndex},
+      PageAction{"cmdSelect", DomEvent::Click, 0},
+      PageAction{"cmdSelect", DomEvent::Click, 0},
   };
 }
 

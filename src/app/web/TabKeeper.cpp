@@ -1,7 +1,6 @@
 #include "app/web/TabKeeper.h"
 
 #include <cstdlib>
-#include <stdexcept>
 
 #include "app/web/KeptSheet.h"
 #include "app/web/PageSession.h"
@@ -39,13 +38,6 @@ void Notice(const Text& text) {
 
 void Mark(std::string_view name) { rk_page_mark(name.data(), static_cast<int>(name.size())); }
 
-template <typename T>
-T& Named(const FrmMData& form, const std::string& name) {
-  T* control = dynamic_cast<T*>(form.Find(name));
-  if (!control) throw std::logic_error("frmMData has no control " + name);
-  return *control;
-}
-
 // Why what the tab kept cannot be played on this file; empty when it can.
 const char32_t* Unusable(const std::optional<KeptSheet>& kept, const std::string& digest,
                          const WebPlatform& platform) {
@@ -64,8 +56,8 @@ const char32_t* Unusable(const std::optional<KeptSheet>& kept, const std::string
 TabKeeper::TabKeeper(FrmMData& form, WebPlatform& platform)
     : form_(form),
       platform_(platform),
-      cmdSelect_(Named<PushButton>(form, "cmdSelect")),
-      cboCode_(Named<DropDownList>(form, "cboCode")) {
+      cmdSelect_(form.Get<PushButton>("cmdSelect")),
+      cboCode_(form.Get<DropDownList>("cboCode")) {
   platform_.Listen(this);
 }
 
@@ -117,7 +109,7 @@ void TabKeeper::StartOnDropped(bool rosterKept) {
   form_.Show();
 }
 
-bool TabKeeper::Locked() const { return cmdSelect_.Caption() == kReselectCaption; }
+bool TabKeeper::Locked() const { return SelectionLocked(cmdSelect_); }
 
 void TabKeeper::Heard(const PageAction& action) {
   if (digest_.empty()) return;

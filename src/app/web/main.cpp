@@ -2,8 +2,6 @@
 // page's elements. KOVA.txt from the page's own folder, or the roster a
 // player dropped on the page, stands in the program folder when it starts.
 // The sheet lives as long as the tab (TabKeeper).
-#include <emscripten.h>
-
 #include <memory>
 
 #include "app/web/TabKeeper.h"
@@ -34,7 +32,7 @@ void Build() {
 // The page calls this when a player dropped a roster: a fresh start on it,
 // exactly as the program starts with that file beside it. `rosterKept`: the
 // tab keeps the roster for the page's next start.
-extern "C" EMSCRIPTEN_KEEPALIVE void rk_restart(int rosterKept) {
+extern "C" void rk_restart(int rosterKept) {
   Build();
   keeper->StartOnDropped(rosterKept != 0);
 }

@@ -8,57 +8,64 @@
 // that the sheet lives as long as the tab does. This side only reads and
 // writes that storage and works out the data file's digest; what is kept,
 // and what is done with it, is the program's.
-(function () {
-  'use strict';
 
-  var folder = '/program';
-  var path = folder + '/KOVA.txt';
-  var sheetKey = 'rivetkeeper.sheet';
-  var rosterKey = 'rivetkeeper.roster';
+import { DomPlatform } from '../../console/platform/web/DomPlatform.js';
+import './page.css';
 
-  var roster = fetch('KOVA.txt', { cache: 'no-cache', credentials: 'same-origin' })
-    .then(function (response) { return response.ok ? response.arrayBuffer() : null; })
-    .catch(function () { return null; });
+const folder = '/program';
+const path = folder + '/KOVA.txt';
+const sheetKey = 'rivetkeeper.sheet';
+const rosterKey = 'rivetkeeper.roster';
 
-  // The tab's storage, where the browser gives one and a digest to check
-  // what it kept against (a page served securely); else nothing is kept.
-  var storage = null;
+// The tab's storage, where the browser gives one and a digest to check what
+// it kept against (a page served securely); else nothing is kept.
+function tabStorage() {
   try {
     if (window.crypto && crypto.subtle && window.sessionStorage) {
-      storage = window.sessionStorage;
-      storage.getItem(sheetKey);
+      window.sessionStorage.getItem(sheetKey);
+      return window.sessionStorage;
     }
-  } catch (e) {
-    storage = null;
+  } catch {
+    // refused, as in some private windows
   }
+  return null;
+}
 
-  function sha256(bytes) {
-    return crypto.subtle.digest('SHA-256', bytes).then(function (digest) {
-      return Array.from(new Uint8Array(digest), function (b) { return (b < 16 ? '0' : '') + b.toString(16); }).join('');
-    });
-  }
+function sha256(bytes) {
+  return crypto.subtle.digest('SHA-256', bytes).then((digest) =>
+    Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join(''));
+}
 
-  // The storage holds texts: a roster is kept one character a byte.
-  function textOfBytes(bytes) {
-    var view = new Uint8Array(bytes);
-    var parts = [];
-    for (var at = 0; at < view.length; at += 0x8000) {
-      parts.push(String.fromCharCode.apply(null, view.subarray(at, at + 0x8000)));
-    }
-    return parts.join('');
+// The storage holds texts: a roster is kept one character a byte.
+function textOfBytes(bytes) {
+  const view = new Uint8Array(bytes);
+  const parts = [];
+  for (let at = 0; at < view.length; at += 0x8000) {
+    parts.push(String.fromCharCode.apply(null, view.subarray(at, at + 0x8000)));
   }
-  function bytesOfText(text) {
-    var bytes = new Uint8Array(text.length);
-    for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-    return bytes;
-  }
+  return parts.join('');
+}
+
+function bytesOfText(text) {
+  const bytes = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+  return bytes;
+}
+
+// `createProgram`: the program's module factory, which the build links with
+// this page; `dom`: the page's side of the window platform.
+export function startPage(createProgram, dom = new DomPlatform()) {
+  const roster = fetch('KOVA.txt', { cache: 'no-cache', credentials: 'same-origin' })
+    .then((response) => (response.ok ? response.arrayBuffer() : null))
+    .catch(() => null);
+  const storage = tabStorage();
 
   function tryStorage(work) {
     if (!storage) return false;
     try {
       work();
       return true;
-    } catch (e) {
+    } catch {
       return false;
     }
   }
@@ -67,23 +74,23 @@
   // empty where nothing can be kept.
   function settle(bytes) {
     if (!bytes || !storage) return Promise.resolve('');
-    return sha256(bytes).catch(function () { return ''; });
+    return sha256(bytes).catch(() => '');
   }
 
-  var session = {
+  const session = {
     digest: '',
-    read: function () {
-      var text = null;
-      tryStorage(function () { text = storage.getItem(sheetKey); });
+    read() {
+      let text = null;
+      tryStorage(() => { text = storage.getItem(sheetKey); });
       return text;
     },
-    write: function (text) {
-      return tryStorage(function () {
+    write(text) {
+      return tryStorage(() => {
         if (text) storage.setItem(sheetKey, text); else storage.removeItem(sheetKey);
       });
     },
-    forget: function () {
-      tryStorage(function () {
+    forget() {
+      tryStorage(() => {
         storage.removeItem(sheetKey);
         storage.removeItem(rosterKey);
       });
@@ -93,56 +100,57 @@
   // A roster dropped in this tab stands in the program folder at every
   // start of the tab's page, until the program ends.
   function keptRoster() {
-    var text = null;
-    tryStorage(function () { text = storage.getItem(rosterKey); });
+    let text = null;
+    tryStorage(() => { text = storage.getItem(rosterKey); });
     return text === null ? null : bytesOfText(text);
   }
 
-  var Module = window.Module = {
+  const program = {
+    rkDom: dom,
     rkSession: session,
-    preRun: [function () {
-      Module.FS.mkdir(folder);
-      Module.addRunDependency('KOVA.txt');
-      var dropped = keptRoster();
-      (dropped ? Promise.resolve(dropped) : roster).then(function (bytes) {
-        if (bytes) Module.FS.writeFile(path, new Uint8Array(bytes));
+    preRun: [() => {
+      program.FS.mkdir(folder);
+      program.addRunDependency('KOVA.txt');
+      const dropped = keptRoster();
+      (dropped ? Promise.resolve(dropped) : roster).then((bytes) => {
+        if (bytes) program.FS.writeFile(path, new Uint8Array(bytes));
         return settle(bytes);
-      }).then(function (digest) {
+      }).then((digest) => {
         session.digest = digest;
-        Module.removeRunDependency('KOVA.txt');
+        program.removeRunDependency('KOVA.txt');
       });
     }],
-    postRun: [function () {
-      document.documentElement.dataset.ready = 'true';
-      if (window.performance && performance.mark) performance.mark('rk-ready');
-    }],
+    // The program has started: a mark on the page's timeline, where a
+    // profile (and the page's bench) finds it.
+    postRun: [() => performance.mark('rk-ready')],
   };
+  createProgram(program);
 
   // Once the page has all it needs, so that the worker's copies of the
   // files take nothing from the first start.
   if ('serviceWorker' in navigator) {
-    window.addEventListener('load', function () {
-      navigator.serviceWorker.register('service-worker.js').catch(function () {});
+    window.addEventListener('load', () => {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {});
     });
   }
 
-  document.addEventListener('dragover', function (event) {
+  document.addEventListener('dragover', (event) => {
     event.preventDefault();
     if (event.dataTransfer) event.dataTransfer.dropEffect = 'copy';
   });
-  document.addEventListener('drop', function (event) {
+  document.addEventListener('drop', (event) => {
     event.preventDefault();
-    var files = event.dataTransfer ? event.dataTransfer.files : null;
-    if (!files || !files.length || !Module.calledRun) return;
-    files[0].arrayBuffer().then(function (bytes) {
+    const files = event.dataTransfer ? event.dataTransfer.files : null;
+    if (!files || !files.length || !program.calledRun) return;
+    files[0].arrayBuffer().then((bytes) => {
       // The roster the tab kept before goes, whether or not this one fits.
-      tryStorage(function () { storage.removeItem(rosterKey); });
-      var kept = tryStorage(function () { storage.setItem(rosterKey, textOfBytes(bytes)); });
-      Module.FS.writeFile(path, new Uint8Array(bytes));
-      return settle(bytes).then(function (digest) {
+      tryStorage(() => storage.removeItem(rosterKey));
+      const kept = tryStorage(() => storage.setItem(rosterKey, textOfBytes(bytes)));
+      program.FS.writeFile(path, new Uint8Array(bytes));
+      return settle(bytes).then((digest) => {
         session.digest = digest;
-        Module._rk_restart(kept ? 1 : 0);
+        program._rk_restart(kept ? 1 : 0);
       });
     });
   });
-})();
+}

@@ -54,14 +54,6 @@ Control* FrmMData::Find(const std::string& name) const {
   return it == controls_.end() ? nullptr : it->second;
 }
 
-template <typename T>
-T& FrmMData::Get(const std::string& name) const {
-  // The layout and this wiring are one program; a miss is a build fault.
-  T* control = dynamic_cast<T*>(Find(name));
-  if (!control) throw std::logic_error("frmMData has no control " + name);
-  return *control;
-}
-
 void FrmMData::BuildControls() {
   for (const ControlRow& row : ControlLayout()) {
     Frame* container = nullptr;
@@ -102,11 +94,9 @@ void FrmMData::FillSheetWindow() {
     w_.lstBody[i] = &Get<ListBox>(Indexed("lstBody", i));
     AddSlotTemplate(*w_.lstBody[i], i);
   }
-  for (int i = 0; i < 3; ++i) w_.chkEngine[i] = &Get<CheckBox>(Indexed("chkEngine", i));
-  for (int i = 0; i < 2; ++i) {
-    w_.chkJyro[i] = &Get<CheckBox>(Indexed("chkJyro", i));
-    w_.chkCenser[i] = &Get<CheckBox>(Indexed("chkCenser", i));
-  }
+  for (int i = 0; i < kEngineBoxCount; ++i) w_.chkEngine[i] = &Get<CheckBox>(Indexed("chkEngine", i));
+  for (int i = 0; i < kGyroBoxCount; ++i) w_.chkJyro[i] = &Get<CheckBox>(Indexed("chkJyro", i));
+  for (int i = 0; i < kSensorBoxCount; ++i) w_.chkCenser[i] = &Get<CheckBox>(Indexed("chkCenser", i));
   w_.lblStatus = &Get<Label>("lblStatus");
 }
 
@@ -129,10 +119,7 @@ void FrmMData::BindEvents() {
 void FrmMData::Load() {
   window_->Move(0, 0);
   if (LoadMechData(programFolder_, mBase_, *cboCode_, *w_.cboName, platform_) == -1) return;
-  for (int i = 0; i < kAmmoBinCount; ++i) {
-    w_.lblWeapon[i]->SetVisible(false);
-    w_.cboWeapon[i]->SetVisible(false);
-  }
+  HideAmmoBins(w_, BinEntries::Kept);
   w_.lblStatus->SetCaption(StatusText(0, 0, 0));
 }
 

@@ -4,6 +4,7 @@
 // binds each event to its rule.
 
 #include <map>
+#include <stdexcept>
 #include <string>
 
 #include "console/platform/Platform.h"
@@ -29,6 +30,10 @@ class FrmMData {
   // The control of that object name, such as "lstBody(5)"; nullptr when the
   // window has none.
   Control* Find(const std::string& name) const;
+  // The control of that name and kind, which the window is built to have:
+  // a miss is a build fault, and throws.
+  template <typename T>
+  T& Get(const std::string& name) const;
 
  private:
   void BuildControls();
@@ -37,9 +42,6 @@ class FrmMData {
   void FillSheetWindow();
   void BindEvents();
   void Load();
-
-  template <typename T>
-  T& Get(const std::string& name) const;
 
   Platform& platform_;
   std::string programFolder_;
@@ -51,5 +53,12 @@ class FrmMData {
   PushButton* cmdEnd_ = nullptr;
   std::map<std::string, Control*> controls_;
 };
+
+template <typename T>
+T& FrmMData::Get(const std::string& name) const {
+  T* control = dynamic_cast<T*>(Find(name));
+  if (!control) throw std::logic_error("frmMData has no control " + name);
+  return *control;
+}
 
 }  // namespace rk

@@ -37,11 +37,12 @@ std::array<Control*, 7> LockableControls(DropDownList& cboCode, SheetWindow& w) 
   return {&cboCode, w.cboName, w.txtWeight, w.txtMP[0], w.txtMP[1], w.txtMP[2], w.txtHeat};
 }
 
+bool SelectionLocked(const PushButton& cmdSelect) { return cmdSelect.Caption() == kReselectCaption; }
+
 void SelectionLockClick(PushButton& cmdSelect, DropDownList& cboCode, SheetWindow& w) {
-  const Text caption = cmdSelect.Caption();
-  if (caption == kSelectCaption) {
+  if (cmdSelect.Caption() == kSelectCaption) {
     if (MechSelected(w)) LockSelection(cmdSelect, cboCode, w);
-  } else if (caption == kReselectCaption) {
+  } else if (SelectionLocked(cmdSelect)) {
     UnlockSelection(cmdSelect, cboCode, w);
   }
 }

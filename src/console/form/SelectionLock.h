@@ -16,6 +16,9 @@ inline constexpr char32_t kReselectCaption[] = U"再選択";
 // and unlocked.
 std::array<Control*, 7> LockableControls(DropDownList& cboCode, SheetWindow& w);
 
+// Whether the choice is locked, with a sheet shown: cmdSelect reads "再選択".
+bool SelectionLocked(const PushButton& cmdSelect);
+
 // The Click of cmdSelect: locks and builds the sheet on "選択", unlocks and
 // clears it on "再選択", and does nothing on any other caption. "選択" with
 // no mech selected (no data loaded) does nothing either: there is no record

@@ -22,7 +22,7 @@ const std::string kDigest = "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15
 
 TEST(KeptSheetTest, TheTextIsOneHeaderThenOneLineAnAction) {
   const KeptSheet kept{LostPart::None, kDigest,
-                       {{"cboCode", kPickEvent, 2}, {"cmdSelect", kClickEvent, 0}, {"lstBody(1)", kActivateEvent, 0}}};
+                       {{"cboCode", DomEvent::Pick, 2}, {"cmdSelect", DomEvent::Click, 0}, {"lstBody(1)", DomEvent::Activate, 0}}};
   EXPECT_EQ(KeptSheetText(kept),
             "rivetkeeper-sheet 1\n"
             "file " + kDigest + "\n"
@@ -40,9 +40,9 @@ TEST(KeptSheetTest, EveryKindOfTextReadsBackAsWritten) {
   const std::vector<KeptSheet> cases = {
       {LostPart::None, kDigest, {}},
       {LostPart::None, kDigest,
-       {{"cboName", kPickEvent, 0}, {"cboMData(10)", kPickEvent, 65534}, {"lstWeapon", kSelectEvent, 833332},
-        {"lstBody(7)", kActivateEvent, 5}, {"cmdEnd", kClickEvent, 0}, {"cboWeapon(5)", kPickEvent, -1},
-        {"cboWeapon(0)", kPickEvent, 2147483647}, {"cboWeapon(1)", kPickEvent, -2147483647 - 1}}},
+       {{"cboName", DomEvent::Pick, 0}, {"cboMData(10)", DomEvent::Pick, 65534}, {"lstWeapon", DomEvent::Select, 833332},
+        {"lstBody(7)", DomEvent::Activate, 5}, {"cmdEnd", DomEvent::Click, 0}, {"cboWeapon(5)", DomEvent::Pick, -1},
+        {"cboWeapon(0)", DomEvent::Pick, 2147483647}, {"cboWeapon(1)", DomEvent::Pick, -2147483647 - 1}}},
       {LostPart::Roster, {}, {}},
       {LostPart::Sheet, {}, {}},
   };
@@ -108,9 +108,9 @@ class Window {
     Control* control = form_.Find(action.control);
     ASSERT_NE(control, nullptr) << action.control;
     bool done = false;
-    if (action.event == kPickEvent) done = dynamic_cast<MemoryDropDownList&>(*control).PlayerPick(action.arg);
-    if (action.event == kActivateEvent) done = dynamic_cast<MemoryListBox&>(*control).PlayerDoubleClick(action.arg);
-    if (action.event == kClickEvent) done = dynamic_cast<MemoryPushButton&>(*control).PlayerClick();
+    if (action.event == DomEvent::Pick) done = dynamic_cast<MemoryDropDownList&>(*control).PlayerPick(action.arg);
+    if (action.event == DomEvent::Activate) done = dynamic_cast<MemoryListBox&>(*control).PlayerDoubleClick(action.arg);
+    if (action.event == DomEvent::Click) done = dynamic_cast<MemoryPushButton&>(*control).PlayerClick();
     EXPECT_TRUE(done) << KeptActionLine(action);
   }
   void Play(const std::vector<PageAction>& actions) {
@@ -157,9 +157,9 @@ class Window {
   FrmMData form_;
 };
 
-PageAction Pick(const char* control, int index) { return {control, kPickEvent, index}; }
-PageAction Activate(const char* control, int line) { return {control, kActivateEvent, line}; }
-const PageAction kSelectOrReselect{"cmdSelect", kClickEvent, 0};
+PageAction Pick(const char* control, int index) { return {control, DomEvent::Pick, index}; }
+PageAction Activate(const char* control, int line) { return {control, DomEvent::Activate, line}; }
+const PageAction kSelectOrReselect{"cmdSelect", DomEvent::Click, 0};
 
 // Games that end in "再選択": the window they leave, and the window that
 // what is kept of them rebuilds from a fresh start, are one window.

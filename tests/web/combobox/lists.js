@@ -3,8 +3,10 @@
 // 1..32767) and a counter in the sheet's bottom-right corner. The caller
 // here logs every pick with what the face showed as it heard of it, counts
 // the texts the widget asks for, and refuses the picks a test names.
+import { attach } from '../../../src/console/platform/web/ComboBox.js';
+import './lists.css';
+
 (function () {
-  'use strict';
 
   var sheet = document.getElementById('sheet');
   var query = new URLSearchParams(location.search);
@@ -42,12 +44,12 @@
     element.style.height = list.place[3] + 'px';
     sheet.appendChild(element);
     window.rkTextCalls[list.id] = 0;
-    var box = window.RkComboBox.attach(element, {
+    var box = attach(element, {
       count: list.count,
       index: list.index,
-      text: function (i) {
-        ++window.rkTextCalls[list.id];
-        return list.text(i);
+      texts: function (first, count) {
+        window.rkTextCalls[list.id] += count;
+        return Array.from({ length: count }, function (_, k) { return list.text(first + k); });
       },
       onPick: function (index) {
         window.rkPicks.push({ id: list.id, index: index, shown: element.textContent });

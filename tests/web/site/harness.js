@@ -4,10 +4,16 @@
 // each request and the runner takes it with rkNextRequest, plays it, and
 // gives its answer to rkAnswer, while the test on the page waits.
 window.rkTestOutput = [];
-window.Module = {
-  print: function (line) { window.rkTestOutput.push(line); console.log(line); },
-  printErr: function (line) { window.rkTestOutput.push(line); console.log(line); },
-};
+
+// The tests' module options: their output, and the page's side of the
+// platform they run on.
+export function testModule(dom) {
+  return {
+    rkDom: dom,
+    print: (line) => { window.rkTestOutput.push(line); console.log(line); },
+    printErr: (line) => { window.rkTestOutput.push(line); console.log(line); },
+  };
+}
 
 (function () {
   var waiting = null;  // the request the page waits on: its text and its answer's resolve

@@ -9,7 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, afterEach, before, describe } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { webBuild } from './build.mjs';
+import { testSite } from './build.mjs';
 import { serveFolder } from './server.mjs';
 import { launchWebKit } from './webkit.mjs';
 
@@ -136,7 +136,7 @@ export function tabClosed(tab) {
 export async function openPage(browser, url, options) {
   const page = await openTab(browser, options);
   await page.goto(url);
-  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await page.waitForFunction(() => performance.getEntriesByName('rk-ready').length > 0);
   return page;
 }
 
@@ -145,7 +145,7 @@ export async function openPage(browser, url, options) {
 // `run(page, site)` may open more tabs, which it closes. The page and the
 // server go even when the page would not open or close.
 export async function withSitePage(browser, replace, run, options) {
-  const site = await serveFolder(join(webBuild, 'site'), replace);
+  const site = await serveFolder(testSite, replace);
   let page = null;
   try {
     page = await openPage(browser, site.url, options);
@@ -166,7 +166,7 @@ export async function reopenPage(browser, page, url, options) {
   if (typeof page.replaceTab === 'function') {
     await page.replaceTab();
     await page.goto(url);
-    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+    await page.waitForFunction(() => performance.getEntriesByName('rk-ready').length > 0);
     return page;
   }
   await page.close();
@@ -180,7 +180,7 @@ export async function reopenPage(browser, page, url, options) {
 export async function reloadPage(page) {
   await page.evaluate(() => { window.rkReloaded = true; });
   await page.reload();
-  await page.waitForFunction(() => !window.rkReloaded && document.documentElement.dataset.ready === 'true');
+  await page.waitForFunction(() => !window.rkReloaded && performance.getEntriesByName('rk-ready').length > 0);
 }
 
 // Another tab of the same browser on `url`, opened by the player beside
@@ -190,7 +190,7 @@ export async function openTabBeside(browser, page, url, options) {
   if (typeof page.newTab !== 'function') return openPage(browser, url, options);
   const tab = await page.newTab();
   await tab.goto(url);
-  await tab.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+  await tab.waitForFunction(() => performance.getEntriesByName('rk-ready').length > 0);
   return tab;
 }
 
@@ -199,7 +199,7 @@ export async function openTabBeside(browser, page, url, options) {
 export function siteWithRoster(roster, engine = engineList.chromium) {
   const opened = { site: null, browser: null, engine };
   before(async () => {
-    opened.site = await serveFolder(join(webBuild, 'site'), { 'KOVA.txt': roster });
+    opened.site = await serveFolder(testSite, { 'KOVA.txt': roster });
     opened.browser = await launchBrowser(engine);
     console.log(`${engine.title}: ${await opened.browser.version()}`);
   });

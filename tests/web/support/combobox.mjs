@@ -4,7 +4,9 @@
 // Firefox and WebKit alike is used: goto, evaluate, $ and $$, boundingBox,
 // click, mouse, keyboard, touchscreen.tap, setViewport, screenshot and
 // waitForFunction; the runner plays the same in every engine of RK_ENGINES.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, afterEach, before } from 'node:test';
 import { PNG } from 'pngjs';
@@ -12,15 +14,26 @@ import { launchBrowser } from './browser.mjs';
 import { sourceDir } from './build.mjs';
 import { serveFolder } from './server.mjs';
 
-const widgetDir = join(sourceDir, 'src/console/platform/web');
+const pageDir = join(sourceDir, 'tests/web/combobox');
+
+// The test page's lists.js bundled with the widget's modules, as the page's
+// own bundle is (esbuild, which the build uses too), with their style sheets.
+function bundleLists() {
+  const out = mkdtempSync(join(tmpdir(), 'rk-lists-'));
+  try {
+    execFileSync('esbuild', [join(pageDir, 'lists.js'), '--bundle', '--format=esm', '--log-level=warning',
+      `--outfile=${join(out, 'lists.bundle.js')}`]);
+    return {
+      'lists.bundle.js': readFileSync(join(out, 'lists.bundle.js')),
+      'lists.bundle.css': readFileSync(join(out, 'lists.bundle.css')),
+    };
+  } finally {
+    rmSync(out, { recursive: true, force: true });
+  }
+}
 
 export function serveComboBoxPage() {
-  return serveFolder(join(sourceDir, 'tests/web/combobox'), {
-    'TouchPanel.js': readFileSync(join(widgetDir, 'TouchPanel.js')),
-    'TouchPanel.css': readFileSync(join(widgetDir, 'TouchPanel.css')),
-    'ComboBox.js': readFileSync(join(widgetDir, 'ComboBox.js')),
-    'ComboBox.css': readFileSync(join(widgetDir, 'ComboBox.css')),
-  });
+  return serveFolder(pageDir, bundleLists());
 }
 
 // One browser of the engine, Chromium with its scroll bars shown, and the

@@ -37,7 +37,7 @@ export function makeBuild(site, change) {
   change(folder);
   execFileSync('cmake', [
     `-DSITE_DIR=${folder}`, `-DFILES=${keptFiles(folder).join(',')}`,
-    `-DTEMPLATE=${join(sourceDir, 'src/app/web/service-worker.js.in')}`, `-DOUTPUT=${join(folder, workerFile)}`,
+    `-DWORKER=${join(sourceDir, 'src/app/web/service-worker.js')}`, `-DOUTPUT=${join(folder, workerFile)}`,
     '-P', join(sourceDir, 'cmake/SiteBuild.cmake'),
   ]);
   return { folder, remove: () => rmSync(folder, { recursive: true, force: true }) };

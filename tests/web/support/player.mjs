@@ -47,7 +47,8 @@ export class Player {
   async pick(id, index) {
     const list = await this.element(id);
     if (!(await this.clickOn(list)) || !(await this.focused(list))) return;
-    const chosen = await list.evaluate((e) => window.RkComboBox.of(e).getIndex());
+    // The chosen entry's place, as the face tells a screen reader ("N of M").
+    const chosen = await list.evaluate((e) => Number(e.querySelector('[role="option"][aria-selected="true"]')?.getAttribute('aria-posinset') || 0) - 1);
     const steps = index - Math.max(chosen, 0);
     for (let i = 0; i < Math.abs(steps); ++i) await this.page.keyboard.press(steps > 0 ? 'ArrowDown' : 'ArrowUp');
     await this.page.keyboard.press('Enter');
@@ -114,7 +115,11 @@ export class Player {
   async lineInSight(list, index) {
     for (let turns = 0; turns < 20; ++turns) {
       const place = await list.evaluate((e, i) => {
-        if (i < 0 || i >= e.rkLineCount) return null;
+        // How many lines there are, as a screen reader is told: a long list's
+        // lines say it, a list of all its lines has as many.
+        const lines = e.querySelectorAll('[role="option"]');
+        const count = lines.length && lines[0].hasAttribute('aria-setsize') ? Number(lines[0].getAttribute('aria-setsize')) : lines.length;
+        if (i < 0 || i >= count) return null;
         const view = e.getBoundingClientRect();
         const line = [...e.querySelectorAll('[role="option"]')].find((o) => o.id === `${e.id}-${i}` && o.getClientRects().length);
         if (line) {
@@ -244,9 +249,9 @@ export class Player {
   async listen() {
     const region = await this.page.$('#rk-announcer');
     if (!region) return;
-    const spoke = await region.evaluate((e) => {
-      const changed = e.dataset.count !== undefined && e.dataset.count !== e.dataset.heard;
-      e.dataset.heard = e.dataset.count;
+    const spoke = await this.page.evaluate(() => {
+      const changed = window.rkTest.asked !== (window.rkHeard ?? 0);
+      window.rkHeard = window.rkTest.asked;
       return changed;
     });
     if (!spoke) return;
@@ -278,7 +283,7 @@ export class Player {
 // Chromium's accessibility tree under it, or elsewhere its text content;
 // once the region says what it was last given (it says it a moment later).
 export async function liveRegionText(page, engine, region) {
-  await page.waitForFunction((e) => e.dataset.said === e.dataset.count, {}, region);
+  await page.waitForFunction(() => window.rkTest.said === window.rkTest.asked);
   if (engine.announcements === 'text') return region.evaluate((e) => e.textContent);
   const node = await page.accessibility.snapshot({ root: region, interestingOnly: false });
   const texts = [];

@@ -1,24 +1,88 @@
 // What the player sees of the sheet, read from the page: the shown entry of
-// each drop-down list with its entries, the lines of the list boxes,
-// captions, boxes, and colours as they come out on the screen.
+// each drop-down list with its entries as its popup draws them, the lines of
+// the list boxes as drawn, captions, boxes, and colours as they come out on
+// the screen.
 import assert from 'node:assert/strict';
 import { PNG } from 'pngjs';
 
 const byId = (id) => `[id="${id.replace(/"/g, '\\"')}"]`;
 
 // Runs in the page: the state of each control named, or of every control of
-// the window when `ids` is null, by object name. Of a control on the screen,
-// what it shows (a drop-down list's shown entry and choice, and its entries
-// unless `withEntries` is false, since the widget reads them one text at a
-// time from the program; a list box's lines, drawn or not, and its selected
-// line; a box; a text or caption) and its colour on the screen; `whole` adds
-// all else a reload must bring back. Of a hidden control, with `whole`, only
-// that it is hidden.
+// the window when `ids` is null, by object name, as the player meets it. Of a
+// control on the screen, what it shows and tells a screen reader: a
+// drop-down list's shown entry, its place and count as its option gives them
+// ("N of M"), and with `withEntries` its entries as its popup draws them when
+// opened and scrolled through, as a player reads them (none where the player
+// cannot open it: locked, hidden, or behind a modal dialog); a list box's
+// lines as drawn (all of them, unless the list is longer than its box) and
+// the line drawn selected; a box; a text or caption; and the colour on the
+// screen. `whole` adds all else a reload must bring back. Of a hidden
+// control, with `whole`, only that it is hidden.
 function readControls(ids, withEntries, whole) {
+  const lineIndex = (list, line) => Number(line.id.slice(list.id.length + 1));
+  // The list box's lines drawn now, by their places, the one drawn selected,
+  // and how many lines there are, as a screen reader is told: a long list's
+  // lines say it, a list that draws all its lines has as many.
+  const drawnLines = (list) => {
+    const lines = [];
+    let selected = -1;
+    let count = 0;
+    for (const line of list.querySelectorAll('[role="option"]')) {
+      if (line.hidden || !line.id) continue;
+      lines[lineIndex(list, line)] = line.textContent;
+      if (line.getAttribute('aria-selected') === 'true') selected = lineIndex(list, line);
+      count = line.hasAttribute('aria-setsize') ? Number(line.getAttribute('aria-setsize')) : count + 1;
+    }
+    return { lines: lines.filter((line) => line !== undefined), selected, count };
+  };
+  // The option the face shows: its text and place, as a screen reader is told.
+  const shownOption = (face) => face.querySelector('[role="option"][aria-selected="true"]');
+  const placeOf = (option) => ({
+    index: option && option.hasAttribute('aria-posinset') ? Number(option.getAttribute('aria-posinset')) - 1 : -1,
+    count: option ? Number(option.getAttribute('aria-setsize') || 0) : 0,
+  });
+  // Opens the list as an assistive technology's click does, reads the
+  // entries its popup draws while the popup is scrolled a view at a time,
+  // and closes it with Escape; the keyboard goes back where it was.
+  const openedEntries = (face, count) => {
+    if (!count) return [];
+    const popup = document.getElementById(face.getAttribute('aria-controls') || '');
+    if (!popup || face.getAttribute('aria-disabled') === 'true' || !face.getClientRects().length ||
+        document.querySelector('dialog[open]')) return undefined;
+    const before = document.activeElement;
+    face.click();
+    if (popup.hidden) return undefined;
+    const entries = new Array(count);
+    let read = 0;
+    const collect = () => {
+      for (const row of popup.querySelectorAll('[role="option"]')) {
+        const at = Number(row.getAttribute('aria-posinset')) - 1;
+        if (row.hidden || !(at >= 0 && at < count) || entries[at] !== undefined) continue;
+        entries[at] = row.textContent;
+        ++read;
+      }
+    };
+    // The scroll event the browser sends comes with the next frame, which a
+    // tab in the background never draws: the list hears one at once.
+    const scrollTo = (top) => {
+      const was = popup.scrollTop;
+      popup.scrollTop = top;
+      if (popup.scrollTop === was) return false;
+      popup.dispatchEvent(new Event('scroll'));
+      return true;
+    };
+    scrollTo(0);
+    collect();
+    while (read < count && scrollTo(popup.scrollTop + popup.clientHeight)) collect();
+    face.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
+    if (before && before !== document.body) before.focus({ preventScroll: true });
+    else face.blur();
+    return entries;
+  };
   const frame = document.getElementById('frmMData');
   const elements = ids
     ? ids.map((id) => document.getElementById(id) || (() => { throw new Error(`no control ${id}`); })())
-    : Array.from(frame ? frame.querySelectorAll('[data-rk-handle]') : []);
+    : Array.from(frame ? frame.querySelectorAll('.rk-control') : []);
   const controls = {};
   for (const element of elements) {
     const style = getComputedStyle(element);
@@ -42,18 +106,15 @@ function readControls(ids, withEntries, whole) {
     } else {
       state.visible = element.offsetParent !== null && style.display !== 'none';
     }
-    // A drop-down list is the page's own widget: its face shows the chosen
-    // entry, and its count and texts are read through its interface.
-    const dropDown = window.RkComboBox?.of(element);
-    if (dropDown) {
+    if (element.getAttribute('role') === 'combobox') {
       state.text = element.textContent;
-      state.index = dropDown.getIndex();
-      if (withEntries) state.entries = Array.from({ length: dropDown.getCount() }, (_, i) => dropDown.text(i));
+      Object.assign(state, placeOf(shownOption(element)));
+      if (withEntries) {
+        const entries = openedEntries(element, state.count);
+        if (entries) state.entries = entries;
+      }
     } else if (element.getAttribute('role') === 'listbox') {
-      // Every line, drawn or not: a long list draws only the rows in view,
-      // and gives all its lines from the program.
-      state.lines = element.rkLines();
-      state.selected = Number(element.dataset.selected);
+      Object.assign(state, drawnLines(element));
     } else if (element.tagName === 'INPUT' && element.type === 'checkbox') {
       state.checked = element.checked;
     } else if (element.tagName === 'INPUT') {
@@ -66,9 +127,15 @@ function readControls(ids, withEntries, whole) {
   return controls;
 }
 
-// One control's state, as readControls reads it.
-export async function controlState(page, id, { entries = true } = {}) {
+// One control's state, as readControls reads it; its entries when asked.
+export async function controlState(page, id, { entries = false } = {}) {
   return (await page.evaluate(readControls, [id], entries, false))[id];
+}
+
+// Every line of a list box as the program holds it, drawn or not: for a
+// test about what the program made (its name says so).
+export function programLines(page, id) {
+  return page.$eval(byId(id), (list) => window.rkTest.lines(list));
 }
 
 async function pixelsInside(page, id, inset, right) {

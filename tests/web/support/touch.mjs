@@ -7,6 +7,7 @@
 import assert from 'node:assert/strict';
 import { Player } from './player.mjs';
 import { scrollAtRest, turnWheel } from './wheel.mjs';
+import { DOUBLE_TAP } from '../../../src/console/platform/web/TouchMeasures.js';
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -73,7 +74,7 @@ export class TouchPlayer extends Player {
   // A panel takes no tap of the gesture that opened it: the player's next
   // tap comes once a double tap's time has passed.
   async settle() {
-    const guard = await this.page.evaluate(() => window.RkTouchPanel.DOUBLE_TAP);
+    const guard = DOUBLE_TAP;
     const wait = this.openedAt + guard + 100 - Date.now();
     if (wait > 0) await pause(wait);
   }
@@ -152,7 +153,12 @@ export class TouchPlayer extends Player {
   // anywhere; then double taps the line in the panel, scrolled to it there.
   async doubleClick(id, index) {
     const list = await this.element(id);
-    const count = await list.evaluate((e) => e.rkLineCount);
+    // How many lines there are, as a screen reader is told: a long list's
+    // lines say it, a list of all its lines has as many.
+    const count = await list.evaluate((e) => {
+      const lines = e.querySelectorAll('[role="option"]');
+      return lines.length && lines[0].hasAttribute('aria-setsize') ? Number(lines[0].getAttribute('aria-setsize')) : lines.length;
+    });
     if (index < 0 || index >= count) return;
     const line = await list.evaluateHandle((e, i) => {
       const view = e.getBoundingClientRect();

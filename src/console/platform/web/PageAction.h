@@ -1,23 +1,18 @@
 #pragma once
 // One action of the player as the page reports it to the program: an event
-// of one control, by the control's object name and the event's name. What
-// the program then does is its own; a page that plays the same actions on
-// the same roster shows the same window.
+// of one control, by the control's object name. What the program then does
+// is its own; a page that plays the same actions on the same roster shows
+// the same window.
 
 #include <string>
 
-namespace rk::web {
+#include "console/platform/web/DomEvent.h"
 
-// The events' names, as the page's script knows them (rk_dom_name, group
-// "event").
-inline constexpr char kPickEvent[] = "pick";          // a drop-down list: entry `arg` picked
-inline constexpr char kSelectEvent[] = "select";      // a list box: line `arg` selected
-inline constexpr char kActivateEvent[] = "activate";  // a list box: line `arg` double-clicked
-inline constexpr char kClickEvent[] = "click";        // a push button pressed; `arg` is 0
+namespace rk::web {
 
 struct PageAction {
   std::string control;  // object name, such as "cboMData(3)"
-  std::string event;    // one of the names above
+  DomEvent event = DomEvent::Click;
   int arg = 0;
 
   bool operator==(const PageAction&) const = default;

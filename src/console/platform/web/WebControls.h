@@ -4,11 +4,11 @@
 // and shows it through its element; the player's actions come back as DOM
 // events through WebPlatform.
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "console/platform/Platform.h"
+#include "console/platform/web/DomEvent.h"
 #include "console/platform/web/WebDom.h"
 
 namespace rk::web {
@@ -18,10 +18,10 @@ class WebElement {
  public:
   virtual ~WebElement() = default;
   Handle ElementHandle() const { return handle_; }
-  virtual void OnDomEvent(int event, int arg);
+  virtual void OnDomEvent(DomEvent event, int arg);
   // The event as the page reported it for the player once, played again:
   // the element first shows what the player's hand showed there.
-  virtual void OnReplay(int event, int arg) { OnDomEvent(event, arg); }
+  virtual void OnReplay(DomEvent event, int arg) { OnDomEvent(event, arg); }
 
  protected:
   void SetHandle(Handle handle) { handle_ = handle; }
@@ -53,10 +53,11 @@ class WebDropDownList final : public WebControl<DropDownList> {
   void AddItems(const std::vector<Text>& items) override;
   int ListCount() const override { return static_cast<int>(ends_.size()); }
   int ListIndex() const override { return index_; }
-  void OnDomEvent(int event, int arg) override;
-  void OnReplay(int event, int arg) override;
-  // The entry's text as the page shows it; empty outside the list.
-  std::string EntryUtf8(int index) const { return ToUtf8(ItemText(index)); }
+  void OnDomEvent(DomEvent event, int arg) override;
+  void OnReplay(DomEvent event, int arg) override;
+  // Answers the page with the texts of entries first .. first + count - 1,
+  // cut to the entries there are.
+  void AnswerEntries(int first, int count) const;
 
  protected:
   void ShowListIndex(int index) override;
@@ -84,21 +85,14 @@ class WebListBox final : public WebControl<ListBox> {
   void AddItem(const Text& line) override;
   int ListCount() const override { return static_cast<int>(lines_.size()); }
   int ListIndex() const override { return index_; }
-  void OnDomEvent(int event, int arg) override;
+  void OnDomEvent(DomEvent event, int arg) override;
 
   // The page looks at the lines again: their count, and from now on a
   // change is told anew.
   int Sync();
-  // Lines first .. first + count - 1 (cut to the lines there are) as one
-  // UTF-8 text, and where each starts in it, counted in UTF-16 code units
-  // as the page's strings count: count + 1 offsets. Valid until the next call.
-  struct Texts {
-    std::uint32_t text;     // address of the UTF-8 bytes
-    std::uint32_t bytes;    // their number
-    std::uint32_t count;    // lines given
-    std::uint32_t offsets;  // address of count + 1 offsets
-  };
-  const Texts& LineTexts(int first, int count);
+  // Answers the page with lines first .. first + count - 1 (cut to the
+  // lines there are), each with the place a screen reader says of it.
+  void AnswerLines(int first, int count) const;
 
  protected:
   Text LineText(int index) const override { return lines_[static_cast<std::size_t>(index)]; }
@@ -111,9 +105,6 @@ class WebListBox final : public WebControl<ListBox> {
   int index_ = -1;
   // The page was told of a change it has not looked at yet.
   bool told_ = false;
-  std::string texts_;
-  std::vector<std::uint32_t> offsets_;
-  Texts answer_{};
 };
 
 class WebTextField final : public WebControl<TextField> {
@@ -142,7 +133,7 @@ class WebCheckBox final : public WebControl<CheckBox> {
 class WebPushButton final : public WebControl<PushButton> {
  public:
   using WebControl::WebControl;
-  void OnDomEvent(int event, int arg) override;
+  void OnDomEvent(DomEvent event, int arg) override;
 
  protected:
   void ShowCaption(const Text& caption) override;

@@ -1,26 +1,24 @@
 #pragma once
-// The page's DOM as the web platform sees it: functions of WebDom.js, each
-// taking an element handle and plain numbers or UTF-8 texts. The DOM side
-// knows elements and events, and nothing of mechs; what a control holds,
-// what the player may do with it and what a screen reader hears is decided
-// in C++, and the script applies it.
+// The boundary between the program and the page: the functions of the
+// bridge WebDom.js, each taking an element handle and plain numbers or UTF-8
+// texts, as pointer and byte length. Only DomCalls.cpp calls them; the rest
+// of the program speaks through DomCalls.h, in its own types.
 
 namespace rk::web {
 
 using Handle = int;
 
-// What the page's elements report. The script knows each by its name, which
-// the platform hands it with the number at start (rk_dom_name, group
-// "event"), as it does the control kinds ("kind") and the fonts ("font").
-enum DomEvent : int {
-  kEventPick = 1,       // a drop-down list: the player picked entry `arg`, the chosen one too
-  kEventSelect = 2,     // a list box: line `arg` became the selected line
-  kEventActivate = 3,   // a list box: line `arg` was double-clicked or tapped
-  kEventClick = 4,      // a push button was pressed
-};
-
 extern "C" {
-// The number the program gives the constant `name` of `group`.
+// The page starts afresh, and the page's side learns how to ask the program
+// (the exports of WebPlatform.cpp); stop takes every element off the page.
+void rk_dom_start();
+void rk_dom_stop();
+// The program's answer to the question the page is asking: `count` texts,
+// end to end in `bytes` bytes of UTF-8 at `utf8`, the k-th ending at UTF-16
+// unit `ends[k]` of the whole, as the page's strings count.
+void rk_dom_take_texts(const char* utf8, int bytes, const unsigned* ends, int count);
+// The number the program gives the constant `name` of `group` ("kind",
+// "event", "font"), which the script knows by name only.
 void rk_dom_name(const char* group, int groupLength, const char* name, int nameLength, int value);
 // The page's colour `name` (the style sheet's custom property "--rk-" name)
 // is the CSS colour `css`.
@@ -69,21 +67,20 @@ void rk_dom_announce(const char* text, int length);
 
 // Drop-down lists (the page's own widget, ComboBox.js): how many entries
 // there are and which is chosen (-1: none), with that entry's text. The
-// widget asks for any other text as it draws it (rk_entry_text), so no list
-// hands over all its texts to open or scroll.
+// widget asks for the texts of the rows it draws (rk_entry_texts), so no
+// list hands over all its texts to open or scroll.
 void rk_dom_dropdown_entries(Handle element, int count, int index, const char* text, int length);
 void rk_dom_dropdown_choose(Handle element, int index, const char* text, int length);
 
 // List boxes: the page keeps no lines of its own. It hears that a list was
 // emptied or that its lines changed, and asks the program for the count
-// (rk_list_sync) and for the texts of the rows it draws (rk_list_lines),
-// once the event that changed them has been handled.
+// (rk_list_sync) and for the texts and places of the rows it draws
+// (rk_list_lines), once the event that changed them has been handled.
 void rk_dom_list_clear(Handle element);
 void rk_dom_list_changed(Handle element);
 void rk_dom_list_select(Handle element, int index);
 
 void rk_dom_stop_message(const char* title, int titleLength, const char* text, int textLength);
-void rk_dom_reset();
 }
 
 }  // namespace rk::web

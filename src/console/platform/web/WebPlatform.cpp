@@ -1,13 +1,10 @@
 #include "console/platform/web/WebPlatform.h"
 
-#include <emscripten.h>
-
 #include <array>
-#include <cstdint>
+#include <optional>
 #include <stdexcept>
-#include <string_view>
 
-#include "console/platform/Speech.h"
+#include "console/platform/web/DomCalls.h"
 #include "console/platform/web/WebColour.h"
 
 namespace rk::web {
@@ -15,72 +12,37 @@ namespace {
 
 WebPlatform* current = nullptr;
 
-struct DomName {
+struct FontName {
   const char* name;
-  int value;
+  FontStyle font;
 };
 
-// The names the page's script knows the events and the fonts by.
-constexpr std::array kEventNames = {
-    DomName{kPickEvent, kEventPick},
-    DomName{kSelectEvent, kEventSelect},
-    DomName{kActivateEvent, kEventActivate},
-    DomName{kClickEvent, kEventClick},
-};
+// The names the page's script knows the fonts by.
 constexpr std::array kFontNames = {
-    DomName{"Default", static_cast<int>(FontStyle::Default)},
-    DomName{"Bold9pt", static_cast<int>(FontStyle::Bold9pt)},
-    DomName{"Bold11_25pt", static_cast<int>(FontStyle::Bold11_25pt)},
+    FontName{"Default", FontStyle::Default},
+    FontName{"Bold9pt", FontStyle::Bold9pt},
+    FontName{"Bold11_25pt", FontStyle::Bold11_25pt},
 };
 
 // The texts the page shows of its own, beside the window's: a finger's tap
-// on a list or a button opens a panel of it, closed by this button; and a
-// list's line tells a screen reader its place among the lines.
+// on a list or a button opens a panel of it, closed by this button.
 struct PageText {
   const char* name;
   const char32_t* text;
 };
 constexpr std::array kPageTexts = {
     PageText{"close", U"閉じる"},
-    PageText{"linePlace", kLinePlacePattern},
 };
-
-void Name(std::string_view group, std::string_view name, int value) {
-  rk_dom_name(group.data(), static_cast<int>(group.size()), name.data(), static_cast<int>(name.size()), value);
-}
 
 // The page's script knows no number of its own: the control kinds, the
 // events and the fonts are the program's, by name; so is every colour and
 // every text.
 void NameConstants() {
-  for (const ControlKindRow& kind : ControlKinds()) Name("kind", kind.name, static_cast<int>(kind.kind));
-  for (const DomName& event : kEventNames) Name("event", event.name, event.value);
-  for (const DomName& font : kFontNames) Name("font", font.name, font.value);
-  for (const SystemColourRow& colour : SystemColours()) {
-    const std::string_view name = colour.name;
-    const std::string css = CssColour(colour.rgb);
-    rk_dom_system_colour(name.data(), static_cast<int>(name.size()), css.data(), static_cast<int>(css.size()));
-  }
-  for (const PageText& page : kPageTexts) {
-    const std::string_view name = page.name;
-    const std::string text = ToUtf8(page.text);
-    rk_dom_page_text(name.data(), static_cast<int>(name.size()), text.data(), static_cast<int>(text.size()));
-  }
-}
-
-// The event's number by its name, or 0 for none.
-int EventNumber(std::string_view name) {
-  for (const DomName& event : kEventNames) {
-    if (name == event.name) return event.value;
-  }
-  return 0;
-}
-
-const char* EventName(int number) {
-  for (const DomName& event : kEventNames) {
-    if (number == event.value) return event.name;
-  }
-  return "";
+  for (const ControlKindRow& kind : ControlKinds()) dom::Name("kind", kind.name, static_cast<int>(kind.kind));
+  for (const DomEventRow& event : kDomEvents) dom::Name("event", event.name, static_cast<int>(event.event));
+  for (const FontName& font : kFontNames) dom::Name("font", font.name, static_cast<int>(font.font));
+  for (const SystemColourRow& colour : SystemColours()) dom::SystemColour(colour.name, CssColour(colour.rgb));
+  for (const PageText& page : kPageTexts) dom::PageText(page.name, page.text);
 }
 
 Handle HandleOf(const Control& control) {
@@ -100,21 +62,18 @@ void WebSpeech::Began() {
   if (!inAction_) EndOfAction();
 }
 
-void WebSpeech::Deliver(const Text& text) {
-  const std::string utf8 = ToUtf8(text);
-  rk_dom_announce(utf8.data(), static_cast<int>(utf8.size()));
-}
+void WebSpeech::Deliver(const Text& text) { dom::Announce(text); }
 
 WebPlatform::WebPlatform() {
   // One window per page: a new platform starts from an empty page.
-  rk_dom_reset();
+  dom::Start();
   NameConstants();
   current = this;
 }
 
 WebPlatform::~WebPlatform() {
   if (current == this) current = nullptr;
-  rk_dom_reset();
+  dom::Stop();
 }
 
 WebPlatform* CurrentWebPlatform() { return current; }
@@ -136,20 +95,26 @@ T& WebPlatform::Keep(std::unique_ptr<T> control, const std::string& name) {
   return kept;
 }
 
+namespace {
+
+dom::Box BoxOf(const Rect& place) {
+  return {PixelsOfTwips(place.left), PixelsOfTwips(place.top), PixelsOfTwips(place.width),
+          PixelsOfTwips(place.height)};
+}
+
+}  // namespace
+
 Handle WebPlatform::Create(ControlKind kind, const ControlSpec& spec) {
   const Handle container = spec.container ? HandleOf(*spec.container) : window_->ElementHandle();
-  const std::string caption = ToUtf8(LfLines(spec.caption));
-  return rk_dom_create(static_cast<int>(kind), spec.name.data(), static_cast<int>(spec.name.size()), container,
-                       PixelsOfTwips(spec.place.left), PixelsOfTwips(spec.place.top), PixelsOfTwips(spec.place.width),
-                       PixelsOfTwips(spec.place.height), static_cast<int>(spec.font), caption.data(),
-                       static_cast<int>(caption.size()), PixelsOfTwips(spec.rows.height),
-                       PixelsOfTwips(spec.rows.pitch));
+  return dom::CreateControl(static_cast<int>(kind), spec.name, container, BoxOf(spec.place),
+                            static_cast<int>(spec.font), LfLines(spec.caption), PixelsOfTwips(spec.rows.height),
+                            PixelsOfTwips(spec.rows.pitch));
 }
 
 Window& WebPlatform::CreateWindow(const WindowSpec& spec) {
   window_ = std::make_unique<WebWindow>(spec);
   speech_.SetWindow(window_.get());
-  title_ = ToUtf8(spec.caption);
+  title_ = spec.caption;
   return *window_;
 }
 
@@ -184,29 +149,26 @@ Frame& WebPlatform::CreateFrame(const ControlSpec& spec) {
 Line& WebPlatform::CreateLine(const LineSpec& spec) {
   const ControlSpec asControl = SpecOfLine(spec);
   const Rect& box = asControl.place;
-  const Handle handle = rk_dom_line(spec.name.data(), static_cast<int>(spec.name.size()), window_->ElementHandle(),
-                                    PixelsOfTwips(box.left), PixelsOfTwips(box.top), PixelsOfTwips(box.width),
-                                    PixelsOfTwips(box.height), PixelsOfTwips(spec.x1 - box.left),
-                                    PixelsOfTwips(spec.y1 - box.top), PixelsOfTwips(spec.x2 - box.left),
-                                    PixelsOfTwips(spec.y2 - box.top), PixelsOfTwips(spec.pen));
+  const Handle handle = dom::CreateLine(spec.name, window_->ElementHandle(), BoxOf(box),
+                                        PixelsOfTwips(spec.x1 - box.left), PixelsOfTwips(spec.y1 - box.top),
+                                        PixelsOfTwips(spec.x2 - box.left), PixelsOfTwips(spec.y2 - box.top),
+                                        PixelsOfTwips(spec.pen));
   return Keep(std::make_unique<WebLine>(handle, asControl), spec.name);
 }
 
-void WebPlatform::TieLabel(Label& label, Control& control) { rk_dom_tie(HandleOf(label), HandleOf(control)); }
+void WebPlatform::TieLabel(Label& label, Control& control) { dom::Tie(HandleOf(label), HandleOf(control)); }
 
 void WebPlatform::SetTabOrder(const std::vector<Control*>& order) {
   std::vector<Handle> handles;
   handles.reserve(order.size());
   for (const Control* control : order) handles.push_back(HandleOf(*control));
-  rk_dom_tab_order(handles.data(), static_cast<int>(handles.size()));
+  dom::TabOrder(handles);
 }
 
 void WebPlatform::ShowStopMessage(const Text& text) {
   if (quiet_) return;
   // Titled with the application's title, which is the window's.
-  const std::string utf8 = ToUtf8(text);
-  rk_dom_stop_message(title_.data(), static_cast<int>(title_.size()), utf8.data(),
-                      static_cast<int>(utf8.size()));
+  dom::StopMessage(title_, text);
 }
 
 WebElement* WebPlatform::ElementOf(Handle element) const {
@@ -219,18 +181,17 @@ Handle WebPlatform::HandleNamed(const std::string& name) const {
   return named == byName_.end() ? -1 : named->second;
 }
 
-std::string WebPlatform::EntryUtf8(Handle element, int index) const {
-  const auto* list = dynamic_cast<const WebDropDownList*>(ElementOf(element));
-  return list ? list->EntryUtf8(index) : std::string();
+const WebDropDownList* WebPlatform::DropDownListOf(Handle element) const {
+  return dynamic_cast<const WebDropDownList*>(ElementOf(element));
 }
 
 void WebPlatform::Dispatch(Handle element, int event, int arg) {
   speech_.Dispatching();
   WebElement* target = ElementOf(element);
-  if (!target) return;
-  const char* name = EventName(event);
-  if (listener_ && *name != '\0') listener_->Heard({names_[static_cast<std::size_t>(element)], name, arg});
-  target->OnDomEvent(event, arg);
+  const std::optional<DomEvent> known = DomEventNumbered(event);
+  if (!target || !known) return;
+  if (listener_) listener_->Heard({names_[static_cast<std::size_t>(element)], *known, arg});
+  target->OnDomEvent(*known, arg);
 }
 
 void WebPlatform::Dispatched() {
@@ -238,16 +199,13 @@ void WebPlatform::Dispatched() {
   if (listener_) listener_->Answered();
 }
 
-bool WebPlatform::Knows(const PageAction& action) const {
-  return ElementOf(HandleNamed(action.control)) && EventNumber(action.event) != 0;
-}
+bool WebPlatform::Knows(const PageAction& action) const { return ElementOf(HandleNamed(action.control)) != nullptr; }
 
 void WebPlatform::Replay(const PageAction& action) {
   WebElement* target = ElementOf(HandleNamed(action.control));
-  const int event = EventNumber(action.event);
-  if (!target || event == 0) return;
+  if (!target) return;
   speech_.Dispatching();
-  target->OnReplay(event, action.arg);
+  target->OnReplay(action.event, action.arg);
   speech_.Dispatched();
 }
 
@@ -261,37 +219,34 @@ WebListBox* WebPlatform::ListBoxOf(Handle element) const { return dynamic_cast<W
 }  // namespace rk::web
 
 // The page's one way into the program: every DOM event the window answers.
-extern "C" EMSCRIPTEN_KEEPALIVE void rk_dispatch(int element, int event, int arg) {
+extern "C" void rk_dispatch(int element, int event, int arg) {
   if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatch(element, event, arg);
 }
 
 // After the last event of one action: what it made heard is said.
-extern "C" EMSCRIPTEN_KEEPALIVE void rk_dispatch_done() {
+extern "C" void rk_dispatch_done() {
   if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatched();
 }
 
-// A drop-down list's widget asks for each entry's text as it draws it: the
-// address and byte length of its UTF-8, valid until the next call.
-extern "C" EMSCRIPTEN_KEEPALIVE const std::uint32_t* rk_entry_text(int element, int index) {
-  static std::string text;
-  static std::uint32_t answer[2];
+// A drop-down list's widget asks for the texts of the rows it draws; the
+// answer goes to the page at once (rk_dom_take_texts), none for no list.
+extern "C" void rk_entry_texts(int element, int first, int count) {
   const rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
-  text = platform ? platform->EntryUtf8(element, index) : std::string();
-  answer[0] = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(text.data()));
-  answer[1] = static_cast<std::uint32_t>(text.size());
-  return answer;
+  const rk::web::WebDropDownList* list = platform ? platform->DropDownListOf(element) : nullptr;
+  if (list) list->AnswerEntries(first, count);
 }
 
 // A list box's count, as the page looks at its lines again; -1 for no list.
-extern "C" EMSCRIPTEN_KEEPALIVE int rk_list_sync(int element) {
+extern "C" int rk_list_sync(int element) {
   rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
   rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
   return list ? list->Sync() : -1;
 }
 
-// The texts of the rows the page draws of a list box; nullptr for no list.
-extern "C" EMSCRIPTEN_KEEPALIVE const rk::web::WebListBox::Texts* rk_list_lines(int element, int first, int count) {
-  rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
-  rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
-  return list ? &list->LineTexts(first, count) : nullptr;
+// The texts and places of the rows the page draws of a list box, given to
+// the page at once; none for no list.
+extern "C" void rk_list_lines(int element, int first, int count) {
+  const rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  const rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
+  if (list) list->AnswerLines(first, count);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The window platform on the web page: the window is an element of the page,
 // its controls are elements placed as laid out (form elements, and the
-// page's own drop-down widget), and the stop message is a modal dialog. The player's DOM events come back through rk_dispatch, one
-// at a time, each handled to its end; rk_dispatch_done ends the action.
+// page's own drop-down widget), and the stop message is a modal dialog. The
+// player's DOM events come back through rk_dispatch, one at a time, each
+// handled to its end; rk_dispatch_done ends the action.
 // A listener may hear each action, and the program may play actions the
 // page reported before, quietly (PageAction.h).
 
@@ -59,10 +60,9 @@ class WebPlatform final : public Platform {
   // returns at once, and further messages wait their turn behind it.
   void ShowStopMessage(const Text& text) override;
 
-  // The UTF-8 text of entry `index` of the drop-down list of that element;
-  // empty for any other element or index.
-  std::string EntryUtf8(Handle element, int index) const;
-  // Hands a DOM event to the control of that element.
+  // The drop-down list of that element, or nullptr.
+  const WebDropDownList* DropDownListOf(Handle element) const;
+  // Hands a DOM event, by its number, to the control of that element.
   void Dispatch(Handle element, int event, int arg);
   // The list box of that element, or nullptr.
   WebListBox* ListBoxOf(Handle element) const;
@@ -92,7 +92,7 @@ class WebPlatform final : public Platform {
 
   WebSpeech speech_;
   std::unique_ptr<WebWindow> window_;
-  std::string title_;
+  Text title_;
   std::vector<std::unique_ptr<Control>> controls_;
   // Element handle to control and to its object name; handles are small
   // and dense.

@@ -1,12 +1,12 @@
 // Keeps the page's own files, so that the page opens and plays without the
-// network once it has been visited. The build writes `build` below: the
+// network once it has been visited. The build gives RK_SITE_BUILD: the
 // cache's name, made from a hash of the site's files, and each file's
 // SHA-256, so that a cache never holds files of two builds. A new build's
 // worker waits, as every service worker does, until no page of the old build
 // is open: a game in progress keeps the files it started with.
-'use strict';
 
-const build = @RK_SITE_BUILD@;
+/* global RK_SITE_BUILD */
+const build = RK_SITE_BUILD;
 const cachePrefix = 'rivetkeeper-';
 const roster = 'KOVA.txt';
 // How long the server has to answer for KOVA.txt before the page starts on

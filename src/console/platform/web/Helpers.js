@@ -1,0 +1,25 @@
+// Small helpers every widget of the page uses.
+
+// A new element of `tag` with `className`, appended to `parent` when given.
+export function make(tag, className, parent) {
+  const element = document.createElement(tag);
+  if (className) element.className = className;
+  if (parent) parent.appendChild(element);
+  return element;
+}
+
+export function clamp(value, low, high) {
+  return Math.max(low, Math.min(value, high));
+}
+
+export function now() {
+  return window.performance ? performance.now() : Date.now();
+}
+
+// The name a screen reader gives the element: its label's text, or its own.
+export function accessibleNameOf(element) {
+  const by = element.getAttribute('aria-labelledby');
+  const label = by ? document.getElementById(by) : null;
+  if (label) return label.textContent;
+  return element.getAttribute('aria-label') || '';
+}

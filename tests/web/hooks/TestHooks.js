@@ -1,0 +1,77 @@
+// What the page's tests read of the program's own state, where a test is
+// about that state (its name says so): window.rkTest, in the test site only.
+//   rkTest.comboBox(element)  the drop-down widget of a face
+//   rkTest.lines(element[, first, count]), rkTest.lineCount(element)
+//                             a list box's lines as the program holds them,
+//                             drawn or not
+//   rkTest.textsAsked         how many texts the lists asked the program for
+//   rkTest.asked, rkTest.said how many texts the program gave the window's
+//                             live region, and how many of those it has said
+//   rkTest.program            the program's module (its memory, for the bench)
+import { comboBoxOf } from '../../../src/console/platform/web/ComboBox.js';
+
+// What each live region was given and has said; a window made anew has a
+// region of its own.
+const regions = new WeakMap();
+function regionCounts(region) {
+  let counts = regions.get(region);
+  if (!counts) regions.set(region, (counts = { asked: 0, said: 0 }));
+  return counts;
+}
+const liveRegion = () => document.getElementById('rk-announcer');
+
+const rkTest = {
+  get asked() { return liveRegion() ? regionCounts(liveRegion()).asked : 0; },
+  get said() { return liveRegion() ? regionCounts(liveRegion()).said : 0; },
+  textsAsked: 0,
+  program: null,
+  dom: null,
+  comboBox: (element) => comboBoxOf(element),
+  listHandle(element) {
+    const handle = rkTest.dom.controls.findIndex((control) => control.element === element);
+    if (handle < 0 || !rkTest.dom.controls[handle].widget) throw new Error(`no list box ${element.id}`);
+    return handle;
+  },
+  lineCount: (element) => rkTest.dom.program.listCount(rkTest.listHandle(element)),
+  lines(element, first = 0, count) {
+    const handle = rkTest.listHandle(element);
+    const all = rkTest.dom.program.listCount(handle);
+    const texts = rkTest.dom.program.listRows(handle, first, count === undefined ? all - first : count);
+    return texts.filter((_, k) => k % 2 === 0);
+  },
+};
+window.rkTest = rkTest;
+
+export function hookProgram(createProgram) {
+  return (options) => {
+    rkTest.program = options;
+    return createProgram(options);
+  };
+}
+
+// Counts what the lists ask and what the live region is given and says.
+export function withTestHooks(dom) {
+  rkTest.dom = dom;
+  const start = dom.start.bind(dom);
+  dom.start = (program) => {
+    const entryTexts = program.entryTexts;
+    program.entryTexts = (handle, first, count) => {
+      rkTest.textsAsked += count;
+      return entryTexts(handle, first, count);
+    };
+    start(program);
+  };
+  const announce = dom.announce.bind(dom);
+  dom.announce = (text) => {
+    if (liveRegion()) ++regionCounts(liveRegion()).asked;
+    announce(text);
+  };
+  // The region has said the latest text it was given once that text is in it.
+  new MutationObserver((records) => {
+    const region = liveRegion();
+    if (!region || !records.some((record) => region.contains(record.target))) return;
+    const text = region.textContent;
+    if (text && text !== '\u00a0') regionCounts(region).said = regionCounts(region).asked;
+  }).observe(document.documentElement, { subtree: true, childList: true, characterData: true });
+  return dom;
+}
