@@ -275,7 +275,8 @@ class RowFrame final : public QGroupBox {
     initStyleOption(&option);
     const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
     const int floor = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
-    // Fusion's frame stands 3 pixels below the radio button's height.
+    // Fusion's frame of a titled box stands 3 pixels below the radio
+    // button's height.
     const QRect frame = rect().adjusted(0, floor + 3, 0, 0);
     if (const FusionFrame* fusion = FusionFrame::Fits(frame) ? FusionFrameOn() : nullptr) {
       fusion->Fill(painter, frame);
@@ -293,16 +294,33 @@ class RowFrame final : public QGroupBox {
 
  private:
   // Fusion's frame laid over what this box stands on: its own ground when
-  // it fills it, else the window's; none when that is not one colour or the
-  // style is another.
+  // it fills it, else the window's; none when that is not one colour, when
+  // a control made before it stands beneath it, when it has no title (the
+  // style sets an untitled frame higher) or the style is another.
   const FusionFrame* FusionFrameOn() {
-    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return nullptr;
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 || title().isEmpty()) {
+      return nullptr;
+    }
     const QWidget* under = autoFillBackground() ? this : parentWidget();
     if (!under || (under != this && !under->isWindow())) return nullptr;
+    if (under != this && SiblingBeneath()) return nullptr;
     const QBrush ground = under->palette().brush(under->backgroundRole());
     if (ground.style() != Qt::SolidPattern || !ground.isOpaque()) return nullptr;
     if (!fusion_ || fusion_->Ground() != ground.color()) fusion_.emplace(ground.color());
     return &*fusion_;
+  }
+
+  // Whether a shown control drawn before this box overlaps it; the style's
+  // translucent frame would let it show through.
+  bool SiblingBeneath() const {
+    for (const QObject* sibling : parentWidget()->children()) {
+      if (sibling == this) return false;
+      const auto* widget = qobject_cast<const QWidget*>(sibling);
+      if (widget && !widget->isWindow() && widget->isVisible() && widget->geometry().intersects(geometry())) {
+        return true;
+      }
+    }
+    return false;
   }
 
   TextRows rows_;

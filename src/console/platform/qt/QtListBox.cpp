@@ -109,11 +109,12 @@ class KeyedListWidget final : public QListWidget {
   // draws for it where a pixel is a device pixel: a rectangle in the dark
   // colour, and the light one's lines inside its top left and outside its
   // bottom right. The style draws them as lines, which the toolkit sets
-  // pixel by pixel. At another scale, and in another style, the style
-  // draws the box.
+  // pixel by pixel. At another scale, in another style, and where two
+  // scroll bars may leave a corner to paint, the style draws the box.
   bool FillFrame() {
     if (frameShape() != QFrame::Box || frameShadow() != QFrame::Sunken || lineWidth() != 1 || midLineWidth() != 0 ||
-        style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) {
+        style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
+        (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)) {
       return false;
     }
     QStyleOptionFrame option;

@@ -382,7 +382,11 @@ TEST_F(QtWidgets, FrameIsBoxedAsTheStyleBoxesAGroup) {
   const int band = qRound(8 * scale);  // past the corners' six pixels
   for (int i = 0; i < band; ++i) sameRows(ourTop + i, theirTop + i, "top");
   for (int i = 1; i <= band; ++i) sameRows(ours.height() - i, theirs.height() - i, "bottom");
-  sameRows((ourTop + ours.height()) / 2, (theirTop + theirs.height()) / 2, "middle");
+  // Between the bands the style stretches one row of its image, over as many
+  // rows as its box is tall: each of ours is that row.
+  for (int y = ourTop + band; y < ours.height() - band; ++y) {
+    sameRows(y, std::min(theirTop + (y - ourTop), theirs.height() - band - 1), "middle");
+  }
 }
 
 // A list box's sunken box: the style's own around a list of its size,
