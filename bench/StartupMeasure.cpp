@@ -1,8 +1,9 @@
 // Start-up of the program against the floor window: both are started in
 // turns, offscreen, and measured from outside until they sit idle in their
-// event loops with the window shown. Then each is killed, so nothing of its
-// shutdown is counted, and its resource usage is read from wait4: CPU time
-// of all its threads and its peak resident memory.
+// event loops with the window shown. Then each is killed, so none of its own
+// shutdown runs, and its resource usage is read from wait4: CPU time of all
+// its threads and its peak resident memory. (The kernel's freeing of its
+// memory at the kill is in that CPU time, about 2 ms for either program.)
 //
 //   startup_bench [runs]      default 11 runs of each
 #include <signal.h>
@@ -127,8 +128,11 @@ int main(int argc, char** argv) {
   std::printf("%-24s %12.1f %14.1f\n", "stompfield-rivetkeeper", Median(programCpu) * 1e3, Median(programPeak));
   std::printf("%-24s %12.1f %14.1f\n", "startup-floor", Median(floorCpu) * 1e3, Median(floorPeak));
   std::printf("%-24s %12.2f %14.2f\n", "ratio", cpuRatio, peakRatio);
-  std::printf("%-24s %12s %14s\n", "target", "1.50", "1.20");
-  const bool met = cpuRatio <= 1.5 && peakRatio <= 1.2;
+  // At most a fifth more CPU and a tenth more memory than the floor.
+  constexpr double kCpuTarget = 1.2;
+  constexpr double kPeakTarget = 1.1;
+  std::printf("%-24s %12.2f %14.2f\n", "target", kCpuTarget, kPeakTarget);
+  const bool met = cpuRatio <= kCpuTarget && peakRatio <= kPeakTarget;
   std::printf("%s\n", met ? "targets met" : "target MISSED");
   if (ownRuntime) rmdir(runtime);
   return met ? 0 : 2;

@@ -1,7 +1,6 @@
 #include <iconv.h>
 
 #include <cerrno>
-#include <cstdint>
 
 #include "mechdata/Cp932Characters.h"
 
@@ -9,10 +8,15 @@ namespace rk {
 namespace {
 
 // glibc's "CP932" is Microsoft's table (0x8160 is U+FF5E, rows 13 and 89..92,
-// 115..119 included), unlike its "SHIFT_JIS".
+// 115..119 included), unlike its "SHIFT_JIS". Its characters come out as the
+// C library's wide characters, the UCS-4 it converts through: one step from
+// the code page, where a named four-byte form such as "UTF-32LE" adds a step,
+// with a buffer of its own between the two, and may load one more module.
+static_assert(sizeof(wchar_t) == sizeof(char32_t), "glibc's wide characters are UCS-4");
+
 class Cp932Converter {
  public:
-  Cp932Converter() : cd_(iconv_open("UTF-32LE", "CP932")) {}
+  Cp932Converter() : cd_(iconv_open("WCHAR_T", "CP932")) {}
   ~Cp932Converter() {
     if (Usable()) iconv_close(cd_);
   }
@@ -25,16 +29,17 @@ class Cp932Converter {
     iconv(cd_, nullptr, nullptr, nullptr, nullptr);
     char in[2] = {};
     for (std::size_t i = 0; i < bytes.size() && i < 2; ++i) in[i] = bytes[i];
-    unsigned char utf32[8] = {};
+    wchar_t wide[2] = {};
     char* inPtr = in;
     std::size_t inLeft = bytes.size() < 2 ? bytes.size() : 2;
-    char* outPtr = reinterpret_cast<char*>(utf32);
-    std::size_t outLeft = sizeof utf32;
+    char* outPtr = reinterpret_cast<char*>(wide);
+    std::size_t outLeft = sizeof wide;
     const std::size_t result = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
     // EINVAL is a lead byte still waiting for its trail: no character yet.
-    if (result == static_cast<std::size_t>(-1) || inLeft != 0 || outLeft != sizeof utf32 - 4) return {};
-    return static_cast<char32_t>(utf32[0] | (utf32[1] << 8) | (utf32[2] << 16) |
-                                 (static_cast<std::uint32_t>(utf32[3]) << 24));
+    const bool oneCharacter =
+        result != static_cast<std::size_t>(-1) && inLeft == 0 && outLeft == sizeof wide - sizeof(wchar_t);
+    if (!oneCharacter) return {};
+    return static_cast<char32_t>(wide[0]);
   }
 
  private:

@@ -1,5 +1,8 @@
 #include "mechdata/DataFileText.h"
 
+#include <array>
+#include <optional>
+
 #include "mechdata/Cp932Characters.h"
 
 namespace rk {
@@ -11,13 +14,17 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 Text DecodeCp932(std::string_view bytes) {
-  Text out;
-  out.reserve(bytes.size());
+  // A single byte's character is asked of the table once for the whole text:
+  // the lead byte of every pair is asked alone before the pair.
+  std::array<std::optional<char32_t>, 0x80> singles;
+  std::array<bool, 0x80> asked{};
+  Text out(bytes.size(), U'\0');  // never more characters than bytes
+  char32_t* to = out.data();
   std::size_t pos = 0;
   while (pos < bytes.size()) {
     const auto byte = static_cast<unsigned char>(bytes[pos]);
     if (byte < 0x80) {  // ASCII is ASCII in code page 932, backslash and tilde included
-      out += static_cast<char32_t>(byte);
+      *to++ = byte;
       ++pos;
       continue;
     }
@@ -26,20 +33,21 @@ Text DecodeCp932(std::string_view bytes) {
     std::optional<char32_t> c;
     std::size_t length = 1;
     if (byte != 0x80) {
-      c = Cp932Character(bytes.substr(pos, 1));
+      const std::size_t single = byte - 0x80u;
+      if (!asked[single]) {
+        singles[single] = Cp932Character(bytes.substr(pos, 1));
+        asked[single] = true;
+      }
+      c = singles[single];
       if (!c && pos + 1 < bytes.size()) {
         c = Cp932Character(bytes.substr(pos, 2));
         length = 2;
       }
     }
-    if (c) {
-      out += *c;
-      pos += length;
-    } else {
-      out += kReplacement;
-      ++pos;
-    }
+    *to++ = c ? *c : kReplacement;
+    pos += c ? length : 1;
   }
+  out.resize(static_cast<std::size_t>(to - out.data()));
   return out;
 }
 
@@ -49,8 +57,8 @@ Text DecodeDataFileBytes(std::string_view bytes) {
   return DecodeCp932(bytes);
 }
 
-std::vector<Text> SplitDataFileLines(TextView text) {
-  std::vector<Text> lines;
+std::vector<TextView> SplitDataFileLines(TextView text) {
+  std::vector<TextView> lines;
   std::size_t start = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {

@@ -21,7 +21,8 @@ Text DecodeCp932(std::string_view bytes);
 Text DecodeDataFileBytes(std::string_view bytes);
 
 // CR LF, a bare CR and a bare LF each end a line. A line end after the last
-// line makes no extra line, so an empty text has no lines at all.
-std::vector<Text> SplitDataFileLines(TextView text);
+// line makes no extra line, so an empty text has no lines at all. The lines
+// are views of `text`, which stays where it is while they are read.
+std::vector<TextView> SplitDataFileLines(TextView text);
 
 }  // namespace rk

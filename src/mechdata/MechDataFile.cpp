@@ -1,9 +1,9 @@
 #include "mechdata/MechDataFile.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 #include "mechdata/DataFileText.h"
 
@@ -23,12 +23,15 @@ std::string MechDataPath(const std::string& programFolder) {
 }
 
 bool MechDataFileExists(const std::string& path) {
-  std::error_code error;
-  return std::filesystem::is_regular_file(path, error);
+  // The C library's own stat: std::filesystem would bring its path parsing
+  // into the start-up, pages of code for this one question.
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::vector<DataFileLine> ParseMechDataBytes(std::string_view bytes) {
-  const std::vector<Text> texts = SplitDataFileLines(DecodeDataFileBytes(bytes));
+  const Text text = DecodeDataFileBytes(bytes);
+  const std::vector<TextView> texts = SplitDataFileLines(text);
   std::vector<DataFileLine> lines;
   lines.reserve(texts.size());
   int loaded = 0;

@@ -80,7 +80,7 @@ TEST(DecodeDataFileBytes, UsesUtf8WhenTheBytesAreUtf8) {
 TEST(SplitDataFileLines, EveryKindOfLineEndEndsOneLine) {
   struct Case {
     Text text;
-    std::vector<Text> lines;
+    std::vector<TextView> lines;
   };
   const Case cases[] = {
       {U"", {}},

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "console/platform/qt/QtTextLine.h"
 
@@ -151,6 +153,106 @@ class RowLabel final : public QLabel {
   TextRows rows_;
 };
 
+// Fusion's frame of a group box is an image of the style's own
+// (fusion_groupbox.png of Qt 6.4): a translucent edge around a faint tint,
+// its corners of six pixels set as they are and its middle row and column
+// stretched over the box. Drawn by the style, the image is looked for among
+// every image plugin installed and decoded by libpng, and its tint goes to a
+// thread of the toolkit's pool, which it starts for any translucent fill of
+// 96 rows or more. Here the image's colours are data, laid once over the
+// ground the frame stands on, where they are opaque, and filled in: the
+// pixels the style paints, on this thread.
+class FusionFrame {
+ public:
+  explicit FusionFrame(const QColor& ground) : ground_(ground) {
+    const QImage image(reinterpret_cast<const uchar*>(kImage), kSide, kSide, kSide * sizeof(QRgb),
+                       QImage::Format_ARGB32);
+    laid_ = QImage(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+    laid_.fill(ground);
+    QPainter(&laid_).drawImage(0, 0, image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+  }
+
+  QColor Ground() const { return ground_; }
+
+  // Whether `frame` is wider and taller than the image's corners, as Fill needs.
+  static bool Fits(const QRect& frame) { return frame.width() > 2 * kMargin && frame.height() > 2 * kMargin; }
+
+  // The style's frame of `frame`, on the ground it was laid over.
+  void Fill(QPainter& painter, const QRect& frame) const {
+    const std::vector<Band> columns = Bands(frame.left(), frame.width());
+    const std::vector<Band> rows = Bands(frame.top(), frame.height());
+    for (const Band& row : rows) {
+      for (const Band& column : columns) {
+        if (row.source != kMargin && column.source != kMargin) continue;  // a corner's, drawn below
+        const QRgb colour = laid_.pixel(column.source, row.source);
+        if (colour == ground_.rgb()) continue;
+        painter.fillRect(QRect(column.start, row.start, column.length, row.length), QColor::fromRgb(colour));
+      }
+    }
+    const QRect corner(0, 0, kMargin, kMargin);
+    for (const bool right : {false, true}) {
+      for (const bool bottom : {false, true}) {
+        const QPoint from(right ? kSide - kMargin : 0, bottom ? kSide - kMargin : 0);
+        const QPoint to(right ? frame.right() + 1 - kMargin : frame.left(),
+                        bottom ? frame.bottom() + 1 - kMargin : frame.top());
+        painter.drawImage(corner.translated(to), laid_, corner.translated(from));
+      }
+    }
+  }
+
+ private:
+  static constexpr int kMargin = 6;                // the image's corners, as the style sets them
+  static constexpr int kSide = 2 * kMargin + 1;  // the margins' rows or columns and the middle one
+  // The image's rows, and in each its columns, as ARGB: six of each margin
+  // with the first middle one between them.
+  static constexpr QRgb kImage[kSide][kSide] = {
+    {0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff,
+     0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff, 0x00ffffff},
+    {0x00ffffff, 0x0d272727, 0x345d5d5d, 0x346c6c6c, 0x32757575, 0x32757575, 0x32757575,
+     0x32757575, 0x32757575, 0x32757575, 0x346c6c6c, 0x37666666, 0x0c151515},
+    {0x00ffffff, 0x39626262, 0x1f5a5a5a, 0x0a000000, 0x08000000, 0x07000000, 0x07000000,
+     0x07000000, 0x07000000, 0x08000000, 0x0a000000, 0x1e5e5e5e, 0x355b5b5b},
+    {0x00ffffff, 0x346c6c6c, 0x09000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x09000000, 0x346c6c6c},
+    {0x00ffffff, 0x32757575, 0x08000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x08000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x07000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x07000000, 0x32757575},
+    {0x00ffffff, 0x32757575, 0x08000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x08000000, 0x32757575},
+    {0x00ffffff, 0x346c6c6c, 0x09000000, 0x03000000, 0x03000000, 0x03000000, 0x03000000,
+     0x03000000, 0x03000000, 0x03000000, 0x03000000, 0x09000000, 0x346c6c6c},
+    {0x00ffffff, 0x355b5b5b, 0x1e5e5e5e, 0x0a000000, 0x08000000, 0x07000000, 0x07000000,
+     0x07000000, 0x07000000, 0x08000000, 0x0a000000, 0x1f5a5a5a, 0x39626262},
+    {0x00ffffff, 0x0c151515, 0x37666666, 0x346c6c6c, 0x32757575, 0x32757575, 0x32757575,
+     0x32757575, 0x32757575, 0x32757575, 0x346c6c6c, 0x345d5d5d, 0x0d272727},
+  };
+
+  // Where a row (or column) of the image goes: the margins' one to one, the
+  // middle one stretched over the middle.
+  struct Band {
+    int source;
+    int start;
+    int length;
+  };
+  static std::vector<Band> Bands(int start, int length) {
+    std::vector<Band> bands;
+    for (int i = 0; i < kMargin; ++i) bands.push_back({i, start + i, 1});
+    bands.push_back({kMargin, start + kMargin, length - 2 * kMargin});
+    for (int i = kMargin + 1; i < kSide; ++i) bands.push_back({i, start + length - (kSide - i), 1});
+    return bands;
+  }
+
+  QColor ground_;
+  QImage laid_;
+};
+
 // A group box drawn the same in every face. The style sets the box's top
 // edge a line of the face, or the height of a radio button where that is
 // more, below the frame's top; the line of Noto Sans CJK is tall enough to
@@ -173,9 +275,16 @@ class RowFrame final : public QGroupBox {
     initStyleOption(&option);
     const QRect title = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, this);
     const int floor = style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this);
-    option.rect.setTop(option.rect.top() - std::max(0, option.fontMetrics.height() - floor));
-    option.subControls = QStyle::SC_GroupBoxFrame;
-    style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    // Fusion's frame of a titled box stands 3 pixels below the radio
+    // button's height.
+    const QRect frame = rect().adjusted(0, floor + 3, 0, 0);
+    if (const FusionFrame* fusion = FusionFrame::Fits(frame) ? FusionFrameOn() : nullptr) {
+      fusion->Fill(painter, frame);
+    } else {
+      option.rect.setTop(option.rect.top() - std::max(0, option.fontMetrics.height() - floor));
+      option.subControls = QStyle::SC_GroupBoxFrame;
+      style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+    }
     painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     QRectF row = LabelRow(rect(), 0, rows_);
@@ -184,8 +293,39 @@ class RowFrame final : public QGroupBox {
   }
 
  private:
+  // Fusion's frame laid over what this box stands on: its own ground when
+  // it fills it, else the window's; none when that is not one colour, when
+  // a control made before it stands beneath it, when it has no title (the
+  // style sets an untitled frame higher) or the style is another.
+  const FusionFrame* FusionFrameOn() {
+    if (style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 || title().isEmpty()) {
+      return nullptr;
+    }
+    const QWidget* under = autoFillBackground() ? this : parentWidget();
+    if (!under || (under != this && !under->isWindow())) return nullptr;
+    if (under != this && SiblingBeneath()) return nullptr;
+    const QBrush ground = under->palette().brush(under->backgroundRole());
+    if (ground.style() != Qt::SolidPattern || !ground.isOpaque()) return nullptr;
+    if (!fusion_ || fusion_->Ground() != ground.color()) fusion_.emplace(ground.color());
+    return &*fusion_;
+  }
+
+  // Whether a shown control drawn before this box overlaps it; the style's
+  // translucent frame would let it show through.
+  bool SiblingBeneath() const {
+    for (const QObject* sibling : parentWidget()->children()) {
+      if (sibling == this) return false;
+      const auto* widget = qobject_cast<const QWidget*>(sibling);
+      if (widget && !widget->isWindow() && widget->isVisible() && widget->geometry().intersects(geometry())) {
+        return true;
+      }
+    }
+    return false;
+  }
+
   TextRows rows_;
   QString caption_;
+  std::optional<FusionFrame> fusion_;
 };
 
 }  // namespace

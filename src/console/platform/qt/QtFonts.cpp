@@ -29,6 +29,29 @@ const QStringList& InstalledGothicFamilies() {
   return families;
 }
 
+// IPA Gothic kerns and positions nothing (it has no GPOS or kern table), and
+// its one substitution for horizontal text composes a character with a
+// combining mark or one tone letter with another: any other text maps to its
+// glyphs one to one, shaped or not. Noto Sans CJK kerns and positions.
+bool InstalledFaceNeedsNoShaping() {
+  static const bool plain = [] {
+    const QStringList& installed = InstalledGothicFamilies();
+    return installed.size() == 1 &&
+           (installed.front() == QLatin1String("IPAPGothic") || installed.front() == QLatin1String("IPAGothic"));
+  }();
+  return plain;
+}
+
+// The font of texts that DrawTextLine alone draws. In a face that needs no
+// shaping, the toolkit maps their characters straight to glyphs: no HarfBuzz
+// face and plan for each of these fonts, no shaping of every line. The rare
+// line that holds a mark DrawTextLine shapes. The window's font stays shaped:
+// the toolkit itself draws the entries and names in it.
+QFont OwnTextFont(QFont font) {
+  if (InstalledFaceNeedsNoShaping()) font.setStyleStrategy(QFont::PreferNoShaping);
+  return font;
+}
+
 QFont GothicFont() {
   QFont font;
   font.setFamilies(InstalledGothicFamilies());
@@ -75,7 +98,8 @@ QFont FontFor(FontStyle style) {
       break;
   }
   font.setBold(true);
-  return font;
+  // The bold styles are the labels' alone.
+  return OwnTextFont(font);
 }
 
 QFont ListLineFont() {
@@ -86,7 +110,7 @@ QFont ListLineFont() {
   // narrower than the line it stands on.
   font.setPixelSize(11);
   font.setStretch(92);
-  return font;
+  return OwnTextFont(font);
 }
 
 }  // namespace rk

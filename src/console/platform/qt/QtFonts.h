@@ -12,7 +12,9 @@ namespace rk {
 // The window's default font, about 9 pt.
 QFont WindowFont();
 
-// The font of a control laid out with `style`.
+// The font of a control laid out with `style`. The bold styles, the labels',
+// and the list lines' font are drawn by DrawTextLine alone: in a face that
+// needs no shaping for them they skip it.
 QFont FontFor(FontStyle style);
 
 // The font of list box lines, a little smaller than the row each stands on.

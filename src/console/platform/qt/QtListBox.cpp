@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionFrame>
 #include <QStyledItemDelegate>
 
 #include "console/platform/Speech.h"
@@ -71,6 +72,11 @@ class KeyedListWidget final : public QListWidget {
       : QListWidget(parent), onReturn_(std::move(onReturn)) {}
 
  protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Paint && FillFrame()) return true;
+    return QListWidget::event(event);
+  }
+
   void keyPressEvent(QKeyEvent* event) override {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (!enter || (event->modifiers() & ~Qt::KeypadModifier).toInt() != 0) {
@@ -99,6 +105,41 @@ class KeyedListWidget final : public QListWidget {
   }
 
  private:
+  // The sunken box of one line width, filled with the pixels the style
+  // draws for it where a pixel is a device pixel: a rectangle in the dark
+  // colour, and the light one's lines inside its top left and outside its
+  // bottom right. The style draws them as lines, which the toolkit sets
+  // pixel by pixel. At another scale, in another style, and where two
+  // scroll bars may leave a corner to paint, the style draws the box.
+  bool FillFrame() {
+    if (frameShape() != QFrame::Box || frameShadow() != QFrame::Sunken || lineWidth() != 1 || midLineWidth() != 0 ||
+        style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0 ||
+        (horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff)) {
+      return false;
+    }
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QRect& box = option.rect;
+    if (box.width() < 4 || box.height() < 4) return false;
+    QPainter painter(this);
+    if (painter.device()->devicePixelRatio() != 1) return false;
+    const QColor dark = option.palette.dark().color();
+    const QColor light = option.palette.light().color();
+    const int left = box.left();
+    const int top = box.top();
+    const int right = box.right();
+    const int bottom = box.bottom();
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, top)), dark);
+    painter.fillRect(QRect(QPoint(left, bottom - 1), QPoint(right - 1, bottom - 1)), dark);
+    painter.fillRect(QRect(QPoint(left, top + 1), QPoint(left, bottom - 2)), dark);
+    painter.fillRect(QRect(QPoint(right - 1, top + 1), QPoint(right - 1, bottom - 2)), dark);
+    painter.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 2, top + 1)), light);
+    painter.fillRect(QRect(QPoint(left + 1, top + 2), QPoint(left + 1, bottom - 2)), light);
+    painter.fillRect(QRect(QPoint(left, bottom), QPoint(right, bottom)), light);
+    painter.fillRect(QRect(QPoint(right, top), QPoint(right, bottom - 1)), light);
+    return true;
+  }
+
   std::function<void(QListWidgetItem*)> onReturn_;
 };
 
@@ -108,6 +149,9 @@ QtListBox::QtListBox(QWidget* parent, const ControlSpec& spec)
     : QtControl(new KeyedListWidget(parent, [this](QListWidgetItem* line) { ActOn(line); }), spec),
       list_(static_cast<QListWidget*>(Widget())) {
   list_->setFont(ListLineFont());
+  // The view's own delegate goes first: replacing one that is still there
+  // undoes its connections signal by signal, each looked up by its name.
+  delete list_->itemDelegate();
   list_->setItemDelegate(new FixedLineDelegate(list_, PixelsOfTwips(spec.rows.height)));
   list_->setUniformItemSizes(true);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -23,6 +23,17 @@ qreal CentredBaseline(const QFont& font, const QPaintDevice& device, const QRect
   return row.center().y() + kIdeographMiddleEm * pixels;
 }
 
+// Whether the toolkit might draw `text` otherwise unshaped than shaped: it
+// holds a combining mark or a tone letter, which the faces that need no
+// shaping compose with their neighbours, or a character the face lacks, which
+// comes from another face.
+bool NeedsShaping(const QFontMetricsF& metrics, const QString& text) {
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::isMark(c) || (c >= 0x02E5 && c <= 0x02E9) || !metrics.inFontUcs4(c)) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 QRectF LabelRow(const QRect& box, int index, const TextRows& rows) {
@@ -32,6 +43,15 @@ QRectF LabelRow(const QRect& box, int index, const TextRows& rows) {
 
 void DrawTextLine(QPainter& painter, const QRectF& row, const QString& text) {
   if (text.isEmpty()) return;
+  const QFont font = painter.font();
+  if ((font.styleStrategy() & QFont::PreferNoShaping) && NeedsShaping(QFontMetricsF(font), text)) {
+    QFont shaped = font;
+    shaped.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() & ~QFont::PreferNoShaping));
+    painter.setFont(shaped);
+    DrawTextLine(painter, row, text);
+    painter.setFont(font);
+    return;
+  }
   // On a whole device pixel: glyphs drawn between pixels are drawn anew for
   // every fraction, where whole ones come from the toolkit's glyph cache.
   const QPaintDevice& device = *painter.device();

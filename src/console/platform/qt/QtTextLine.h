@@ -21,7 +21,8 @@ QRectF LabelRow(const QRect& box, int index, const TextRows& rows);
 
 // Draws `text` from the left edge of `row`, with the painter's font and pen,
 // its ideographs in the middle of the row whatever the face's own line box;
-// narrowed to the row's width when it is wider.
+// narrowed to the row's width when it is wider. A line that shaping would
+// change is shaped even in a font that prefers no shaping.
 void DrawTextLine(QPainter& painter, const QRectF& row, const QString& text);
 
 }  // namespace rk

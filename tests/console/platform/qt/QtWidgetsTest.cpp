@@ -11,8 +11,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -322,6 +325,102 @@ TEST_F(QtWidgets, ControlsStandAtTheirPlacesInWindowOrFrame) {
   EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("lstBody(5)")), QtPlatform::WidgetOf(list));
 }
 
+// The frame's box: the style's own frame of a group box of its size and
+// title, corner for corner and edge for edge, wherever the box's top stands.
+// The style's is drawn around a hole, as the window's frame is drawn around
+// the controls inside it: drawn whole, the toolkit draws the style's image
+// another way, a level lighter here and there, and smoothed when scaled.
+TEST_F(QtWidgets, FrameIsBoxedAsTheStyleBoxesAGroup) {
+  ControlSpec spec = Place("Frame1", 4320, 1320, 5175, 6735);
+  spec.caption = FromUtf8("装備欄");
+  QWidget* box = QtPlatform::WidgetOf(platform_.CreateFrame(spec));
+  QGroupBox plain(QStringLiteral("装備欄"), platform_.WindowWidget());
+  plain.setGeometry(box->geometry());
+  plain.setFont(box->font());
+  ShowWindow();
+
+  const QColor back = box->palette().color(QPalette::Window);
+  const qreal scale = platform_.WindowWidget()->devicePixelRatioF();
+  const auto blank = [&] {
+    QImage image(box->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(back);
+    return image;
+  };
+  QImage ours = blank();
+  box->render(&ours, QPoint(), QRegion(), QWidget::RenderFlags());
+  QImage theirs = blank();
+  const QRect hole(plain.width() / 3, plain.height() / 3, plain.width() / 3, plain.height() / 3);
+  {
+    QPainter painter(&theirs);
+    painter.setClipRegion(QRegion(plain.rect()) - QRegion(hole));
+    QStyleOptionGroupBox option;
+    option.initFrom(&plain);
+    option.text = plain.title();
+    option.lineWidth = 1;
+    option.subControls = QStyle::SC_GroupBoxFrame;
+    plain.style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, &plain);
+  }
+  // The top edge: the first row not background down the middle, clear of the title.
+  const auto topEdge = [&](const QImage& image) {
+    int y = 0;
+    while (y < image.height() && image.pixel(image.width() / 2, y) == back.rgb()) ++y;
+    return y;
+  };
+  const int ourTop = topEdge(ours);
+  const int theirTop = topEdge(theirs);
+  ASSERT_LT(ourTop, hole.top() * scale);
+  ASSERT_LT(theirTop, hole.top() * scale);
+  const QRect cut(hole.topLeft() * scale, hole.size() * scale);
+  const auto sameRows = [&](int ourRow, int theirRow, const char* where) {
+    for (int x = 0; x < ours.width(); ++x) {
+      if (cut.contains(x, theirRow)) continue;
+      ASSERT_EQ(QColor(ours.pixel(x, ourRow)).name(), QColor(theirs.pixel(x, theirRow)).name())
+          << where << ": column " << x << ", row " << ourRow << " against " << theirRow;
+    }
+  };
+  const int band = qRound(8 * scale);  // past the corners' six pixels
+  for (int i = 0; i < band; ++i) sameRows(ourTop + i, theirTop + i, "top");
+  for (int i = 1; i <= band; ++i) sameRows(ours.height() - i, theirs.height() - i, "bottom");
+  // Between the bands the style stretches one row of its image, over as many
+  // rows as its box is tall: each of ours is that row.
+  for (int y = ourTop + band; y < ours.height() - band; ++y) {
+    sameRows(y, std::min(theirTop + (y - ourTop), theirs.height() - band - 1), "middle");
+  }
+}
+
+// A list box's sunken box: the style's own around a list of its size,
+// enabled and disabled, in the window's colours and in the list's own.
+TEST_F(QtWidgets, ListIsBoxedAsTheStyleBoxesAList) {
+  ListBox& list = platform_.CreateListBox(Place("lstBody(0)", 120, 480, 1575, 1140));
+  auto* ours = qobject_cast<QListWidget*>(QtPlatform::WidgetOf(list));
+  ASSERT_NE(ours, nullptr);
+  QListWidget plain(platform_.WindowWidget());
+  plain.setGeometry(ours->geometry());
+  plain.setFrameShape(ours->frameShape());
+  plain.setFrameShadow(ours->frameShadow());
+  plain.setLineWidth(ours->lineWidth());
+  plain.setMidLineWidth(ours->midLineWidth());
+  plain.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  plain.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  ShowWindow();
+  QPalette own = ours->palette();
+  own.setColor(QPalette::Dark, QColor(200, 20, 20));
+  own.setColor(QPalette::Light, QColor(20, 200, 20));
+  for (const QPalette& palette : {ours->palette(), own}) {
+    ours->setPalette(palette);
+    plain.setPalette(palette);
+    for (const bool enabled : {true, false}) {
+      SCOPED_TRACE(enabled ? "enabled" : "disabled");
+      ours->setEnabled(enabled);
+      plain.setEnabled(enabled);
+      const QImage drawn = Picture(ours);
+      EXPECT_TRUE(drawn == Picture(&plain));
+      EXPECT_TRUE(HasPixel(drawn, palette.color(enabled ? QPalette::Active : QPalette::Disabled, QPalette::Dark)));
+    }
+  }
+}
+
 TEST_F(QtWidgets, LaidOutFontsAreBoldJapaneseGothic) {
   struct Case {
     FontStyle style;
@@ -342,6 +441,57 @@ TEST_F(QtWidgets, LaidOutFontsAreBoldJapaneseGothic) {
     EXPECT_EQ(shown.bold(), c.bold);
     EXPECT_DOUBLE_EQ(shown.pointSizeF(), c.points);
   }
+}
+
+// Labels and list lines are in fonts that skip shaping where the face needs
+// none; every line still shows exactly as shaped text shows it: the layout's
+// captions, and lines of combining marks, tone letters, a variation selector,
+// joiners, a soft hyphen, a kerning pair in other faces and characters the
+// face lacks.
+TEST_F(QtWidgets, LabelsAndListLinesShowAsShapedTextShowsThem) {
+  std::vector<Text> lines;
+  for (const ControlRow& row : ControlLayout()) {
+    if (row.font != FontStyle::Default) {
+      EXPECT_EQ(row.kind, ControlKind::Label) << row.name << ": bold is for labels";
+    }
+    if (row.kind == ControlKind::Label && *row.caption) lines.emplace_back(row.caption);
+  }
+  for (const char* line : {"か\u3099き\u3099く\u309Aハ\u309Aン", "˥˩ ˩˥ ˥", "e\u0301 ə\u0301 a\u0300",
+                           "葛\U000E0100城", "ab\u200Dcd\u200Cef\u00ADgh", "AVATAR To WAY",
+                           "1：右腕上腕アクチュエーター", "한국어 ☃ \U0001F600"}) {
+    lines.push_back(FromUtf8(line));
+  }
+  const auto showShaped = [](QWidget* widget) {
+    QFont shaped = widget->font();
+    shaped.setStyleStrategy(QFont::StyleStrategy(shaped.styleStrategy() & ~QFont::PreferNoShaping));
+    widget->setFont(shaped);
+  };
+  int row = 0;
+  for (const FontStyle style : {FontStyle::Bold9pt, FontStyle::Bold11_25pt}) {
+    ControlSpec spec = Place("lblData(" + std::to_string(row++) + ")", 120, 120, 4500, 300);
+    spec.font = style;
+    Label& label = platform_.CreateLabel(spec);
+    QWidget* widget = QtPlatform::WidgetOf(label);
+    const QFont own = widget->font();
+    if (ExpectedFamily().startsWith(QLatin1String("IPA"))) {
+      EXPECT_TRUE(own.styleStrategy() & QFont::PreferNoShaping) << "in IPA Gothic the labels skip shaping";
+    }
+    for (const Text& line : lines) {
+      SCOPED_TRACE(ToUtf8(line));
+      label.SetCaption(line);
+      const QImage drawn = Picture(widget);
+      showShaped(widget);
+      EXPECT_TRUE(drawn == Picture(widget));
+      widget->setFont(own);
+    }
+  }
+  // Tall enough for every line.
+  ListBox& list = platform_.CreateListBox(Place("lstBody(0)", 120, 120, 4500, 9300));
+  for (const Text& line : lines) list.AddItem(line);
+  QWidget* widget = QtPlatform::WidgetOf(list);
+  const QImage drawn = Picture(widget);
+  showShaped(widget);
+  EXPECT_TRUE(drawn == Picture(widget));
 }
 
 TEST_F(QtWidgets, TabSkipsDisabledControls) {
