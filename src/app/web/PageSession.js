@@ -34,7 +34,7 @@ var RkPageSessionLibrary = {
       notice.className = 'rk-notice';
       notice.setAttribute('role', 'status');
       var stage = document.getElementById('rk-stage');
-      document.body.insertBefore(notice, stage);
+      stage.parentNode.insertBefore(notice, stage);
     }
     notice.textContent = UTF8ToString(ptr, length);
   },
