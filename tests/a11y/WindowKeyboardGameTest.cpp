@@ -80,10 +80,35 @@ class WindowKeyboardGame : public WindowFixture {
     for (const auto& [type, id] : events_) {
       QAccessibleInterface* source = QAccessible::accessibleInterface(id);
       if (!source || !source->isValid()) continue;
-      const bool told = type == QAccessible::ObjectShow && source->role() == QAccessible::Notification;
-      if (type == QAccessible::Focus || told) heard.push_back(Presented(source));
+      if (type == QAccessible::Focus) heard.push_back(Reached(source));
+      if (type == QAccessible::ObjectShow && source->role() == QAccessible::Notification) {
+        heard.push_back(Presented(source));
+      }
     }
     return heard;
+  }
+  // What a screen reader says on moving to `to`: coming into a drop-down
+  // list onto its entry, it names the list first, as the container it
+  // enters; moving within the list, the entry alone.
+  std::string Reached(QAccessibleInterface* to) {
+    on_ = QAccessible::uniqueId(to);
+    QAccessibleInterface* list = DropDownOf(to);
+    const QAccessible::Id was = list_;
+    list_ = list ? QAccessible::uniqueId(list) : 0;
+    if (!list || list_ == was) return Presented(to);
+    return list->text(QAccessible::Name).toStdString() + " " + Presented(to);
+  }
+  // The drop-down list `entry` is an entry of, or nullptr.
+  static QAccessibleInterface* DropDownOf(QAccessibleInterface* entry) {
+    QAccessibleInterface* list = entry->parent();
+    return list && list->role() == QAccessible::ComboBox ? list : nullptr;
+  }
+  // Where the screen reader is: the window's focus, down to the line of a
+  // list or the entry of a drop-down list.
+  QAccessibleInterface* ScreenReaderFocus() const {
+    QAccessibleInterface* on = QAccessible::queryAccessibleInterface(window_);
+    while (on && on->focusChild() && on->focusChild() != on) on = on->focusChild();
+    return on;
   }
   std::string FocusedName() const {
     QWidget* focused = QApplication::focusWidget();
@@ -98,6 +123,8 @@ class WindowKeyboardGame : public WindowFixture {
 
   std::vector<std::pair<QAccessible::Event, QAccessible::Id>> events_;
   QAccessible::UpdateHandler previous_ = nullptr;
+  QAccessible::Id on_ = 0;    // what the screen reader was last told has the focus
+  QAccessible::Id list_ = 0;  // the drop-down list the screen reader is in, if any
 };
 
 // A key as xdotool names it, as Qt Test presses it.
@@ -178,13 +205,25 @@ void WindowKeyboardGame::ExpectGameCheck(const GameCheck& check) {
   } else if (check.kind == "presents") {
     EXPECT_EQ(Presented(QAccessible::queryAccessibleInterface(widget)), check.text);
   } else if (check.kind == "where") {
-    // Where the screen reader is: the window's focus, down to the line of a
-    // list; never a notification spoken meanwhile.
-    QAccessibleInterface* on = QAccessible::queryAccessibleInterface(window_);
-    while (on && on->focusChild() && on->focusChild() != on) on = on->focusChild();
-    ASSERT_NE(on, nullptr);
+    // What the screen reader was last told has the focus, and the window
+    // offers it as its focus too; never a notification spoken meanwhile.
+    QAccessibleInterface* on = QAccessible::accessibleInterface(on_);
+    ASSERT_NE(on, nullptr) << "no focus told";
+    EXPECT_EQ(on, ScreenReaderFocus());
     EXPECT_NE(on->role(), QAccessible::Notification);
-    EXPECT_EQ(Presented(on), check.text);
+    QAccessibleInterface* list = DropDownOf(on);
+    if (!list) {
+      EXPECT_EQ(Presented(on), check.text);
+      return;
+    }
+    // On a drop-down list's entry: the chosen one, the list's selected
+    // child, and its place counted among the list's children.
+    EXPECT_TRUE(on->state().selected);
+    const std::string place =
+        std::to_string(list->indexOfChild(on) + 1) + " of " + std::to_string(list->childCount());
+    EXPECT_EQ(list->text(QAccessible::Name).toStdString() + " " + on->text(QAccessible::Name).toStdString() + " " +
+                  place + " " + on->text(QAccessible::Description).toStdString(),
+              check.text);
   } else if (check.kind == "ended") {
     EXPECT_FALSE(window_->isVisible());
     EXPECT_TRUE(form_.GetWindow().Unloaded());
@@ -204,9 +243,8 @@ TEST_F(WindowKeyboardGame, TheKeyboardGameIsHeardStepByStep) {
     std::vector<std::string> heard;
     if (step.keys.empty() && step.moved) {
       // The window has just taken the keyboard: what its focus presents.
-      QWidget* focused = QApplication::focusWidget();
-      ASSERT_NE(focused, nullptr) << "the active window gave the keyboard to no control";
-      heard = {Presented(QAccessible::queryAccessibleInterface(focused))};
+      ASSERT_NE(QApplication::focusWidget(), nullptr) << "the active window gave the keyboard to no control";
+      heard = {Reached(ScreenReaderFocus())};
     }
     for (const std::string& key : step.keys) {
       const std::string from = FocusedName();

@@ -711,19 +711,29 @@ def play(target, work):
         session.stop()
 
 
+MOVES = ("Up", "Down", "Home", "End")
+
+
 def key_to_speech(report):
     """The figures of the game: from each kind of key a player waits on to
     the speech it brings, the slowest, against the goal; and the events one
-    selection sent."""
+    selection sent. Where am I is told apart by the key of the step before:
+    a Tab, or a change where the keyboard is."""
     kinds = [
-        ("選択 and 再選択", lambda keys, said: keys[-1] == "space" and said),
-        ("a Tab", lambda keys, said: keys[-1].endswith("Tab")),
-        ("a hit", lambda keys, said: keys[-1] in ("Return", "KP_Enter") and said),
+        ("選択 and 再選択", lambda keys, said, before: keys[-1] == "space" and said),
+        ("a Tab", lambda keys, said, before: keys[-1].endswith("Tab")),
+        ("a change of entry or line", lambda keys, said, before: keys[-1] in MOVES),
+        ("a hit", lambda keys, said, before: keys[-1] in ("Return", "KP_Enter") and said),
+        ("where am I as Tab left it",
+         lambda keys, said, before: keys[-1] == "KP_Enter" and not said and before.endswith("Tab")),
+        ("where am I after a change",
+         lambda keys, said, before: keys[-1] == "KP_Enter" and not said and before in MOVES + ("Return",)),
     ]
     lines = []
     for name, kind in kinds:
-        times = [step.after for step in report
-                 if step.keys and step.after is not None and kind(step.keys, step.said)]
+        times = [step.after for before, step in zip([None] + report, report)
+                 if step.keys and step.after is not None
+                 and kind(step.keys, step.said, before.keys[-1] if before and before.keys else "")]
         if times:
             slowest = max(times)
             lines.append(f"key to speech, {name}: slowest {slowest:.2f} s of {len(times)}, median "

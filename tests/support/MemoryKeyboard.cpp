@@ -132,4 +132,14 @@ Text MemoryKeyboard::ValueOf(const Control& control) const {
 
 Text MemoryKeyboard::Presents(const Control& control) const { return Joined({NameOf(control), ValueOf(control)}); }
 
+Text MemoryKeyboard::WhereAmI(const Control& control) const {
+  if (dynamic_cast<const MemoryListBox*>(&control)) return ValueOf(control);
+  if (const auto* list = dynamic_cast<const MemoryDropDownList*>(&control); list && list->ListIndex() >= 0) {
+    const Text place =
+        FromUtf8(std::to_string(list->ListIndex() + 1) + " of " + std::to_string(list->ListCount()));
+    return Joined({NameOf(control), list->SelectedText(), place, list->Description()});
+  }
+  return Presents(control);
+}
+
 }  // namespace rk::test

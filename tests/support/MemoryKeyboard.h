@@ -39,6 +39,11 @@ class MemoryKeyboard {
   Text ValueOf(const Control& control) const;
   // Name and value said together, as on reaching the control.
   Text Presents(const Control& control) const;
+  // What "where am I" reads on the control: a list's current line with its
+  // place; a drop-down list's name, entry, the entry's place among the
+  // entries in a screen reader's own words ("7 of 9") and description;
+  // else name and value.
+  Text WhereAmI(const Control& control) const;
 
  private:
   bool TakesKeyboard(const Control& control) const;

@@ -414,10 +414,8 @@ void ExpectGameCheck(Game& game, const test::MemoryKeyboard& keys, const test::G
     EXPECT_EQ(ToUtf8(keys.Presents(*control)), check.text);
   } else if (check.kind == "where") {
     // The memory model's screen reader is where the keyboard is.
-    auto* focused = game.Platform().Find<Control>(keys.FocusedName());
-    ASSERT_NE(focused, nullptr);
-    const bool list = keys.FocusedName().rfind("lst", 0) == 0;
-    EXPECT_EQ(ToUtf8(list ? keys.ValueOf(*focused) : keys.Presents(*focused)), check.text);
+    ASSERT_NE(keys.Focused(), nullptr);
+    EXPECT_EQ(ToUtf8(keys.WhereAmI(*keys.Focused())), check.text);
   } else if (check.kind == "ended") {
     EXPECT_TRUE(game.Window().Unloaded());
   } else if (check.kind != "tabs") {

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "console/platform/qt/QtDropDownList.h"
+
 namespace rk {
 namespace {
 
@@ -81,6 +83,7 @@ bool QtAccessibleChanges::Hold(QAccessibleEvent* event) {
   QObject* object = event->object();
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget || (widget != window_ && !window_->isAncestorOf(widget))) return false;
+  if (event->type() == QAccessible::Focus) return TellFocusOnEntry(object);
   if (IsCaretNoise(event->type(), object)) return true;
   if (!IsHeldKind(event->type())) return false;
   if (!learned_) Learn();
@@ -89,6 +92,20 @@ bool QtAccessibleChanges::Hold(QAccessibleEvent* event) {
   }
   if (pending_.empty()) QMetaObject::invokeMethod(&context_, [this] { Flush(); }, Qt::QueuedConnection);
   pending_.emplace_back(object);
+  return true;
+}
+
+bool QtAccessibleChanges::TellFocusOnEntry(QObject* object) const {
+  // A drop-down list that takes the keyboard puts the screen reader on its
+  // chosen entry, as each change of entry does. There "where am I" counts
+  // the entry's place among its siblings at once. On the list itself the
+  // screen reader, offered no selection by the toolkit, searches the
+  // entries for a menu of them, all over again for each entry: a second for
+  // a track's few dozen, five for a counter's hundred, and no place found.
+  QAccessibleInterface* entry = QtDropDownList::FocusedEntry(object);
+  if (!entry) return false;
+  QAccessibleEvent focus(entry, QAccessible::Focus);
+  Forward(&focus);
   return true;
 }
 

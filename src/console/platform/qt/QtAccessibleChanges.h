@@ -8,7 +8,8 @@
 // dropped what the player had to hear. Here the changes of names, values,
 // descriptions and texts that one pass of the event loop makes are held, and
 // once it is done each control tells what differs from what it last told,
-// once. Focus, states and everything else pass at once, in order.
+// once. Focus, states and everything else pass at once, in order; a
+// drop-down list's focus is told on its chosen entry.
 
 #include <QAccessible>
 #include <QHash>
@@ -40,6 +41,7 @@ class QtAccessibleChanges final {
   static void Handle(QAccessibleEvent* event);
   void Forward(QAccessibleEvent* event) const;
   bool Hold(QAccessibleEvent* event);
+  bool TellFocusOnEntry(QObject* object) const;
   void Flush();
   void Learn();
   void Remember(QObject* object, const Told& told);

@@ -146,6 +146,13 @@ class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTex
     return QAccessibleWidget::text(t);
   }
 
+  // The screen reader is on the chosen entry while the list has the
+  // keyboard.
+  QAccessibleInterface* focusChild() const override {
+    QAccessibleInterface* entry = QtDropDownList::FocusedEntry(widget());
+    return entry ? entry : QAccessibleWidget::focusChild();
+  }
+
   int childCount() const override { return Combo()->count(); }
   QAccessibleInterface* child(int index) const override {
     if (index < 0 || index >= Combo()->count()) return nullptr;
@@ -204,9 +211,8 @@ class DropDownAccessible final : public QAccessibleWidget, public QAccessibleTex
 // and having moved, it takes the list's own change of description as none of
 // its business.
 void SpeakSelectedEntry(FlatComboBox* combo) {
-  if (!QAccessible::isActive() || !combo->hasFocus() || combo->currentIndex() < 0) return;
-  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo);
-  if (QAccessibleInterface* entry = list ? list->child(combo->currentIndex()) : nullptr) {
+  if (!QAccessible::isActive()) return;
+  if (QAccessibleInterface* entry = QtDropDownList::FocusedEntry(combo)) {
     QAccessibleEvent focus(entry, QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
   }
@@ -275,6 +281,13 @@ QtDropDownList::QtDropDownList(QWidget* parent, const ControlSpec& spec)
 QAccessibleInterface* QtDropDownList::AccessibleFor(QObject* object) {
   auto* combo = dynamic_cast<FlatComboBox*>(object);
   return combo ? new DropDownAccessible(combo) : nullptr;
+}
+
+QAccessibleInterface* QtDropDownList::FocusedEntry(QObject* object) {
+  auto* combo = dynamic_cast<FlatComboBox*>(object);
+  if (!combo || !combo->hasFocus() || combo->currentIndex() < 0) return nullptr;
+  QAccessibleInterface* list = QAccessible::queryAccessibleInterface(combo);
+  return list ? list->child(combo->currentIndex()) : nullptr;
 }
 
 void QtDropDownList::Clear() {

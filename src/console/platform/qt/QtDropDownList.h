@@ -22,6 +22,9 @@ class QtDropDownList final : public QtControl<DropDownList> {
   // The screen reader's view of a drop-down list made here; nullptr for any
   // other object.
   static QAccessibleInterface* AccessibleFor(QObject* object);
+  // The chosen entry of a drop-down list made here, as the screen reader
+  // finds it, while the list has the keyboard; else nullptr.
+  static QAccessibleInterface* FocusedEntry(QObject* object);
 
  protected:
   void ShowListIndex(int index) override;
