@@ -1,6 +1,7 @@
 // The web page's benchmark in each engine players use, the engines of
 // RK_ENGINES (Chromium, Firefox ESR and WebKitGTK by default, as the page's
-// tests): the page's weight, page ready, "選択" on every roster mech, every
+// tests): the page's weight, its start against the floor page (the same
+// controls as plain elements, no wasm; page-start.mjs), page ready, "選択" on every roster mech, every
 // list opened and the longest scrolled, the largest sheet, weapons lists of
 // many lines against the desktop program, and in Chromium the same with the
 // CPU slowed four times; and a sheet of 200 actions brought back by a
@@ -12,8 +13,9 @@
 //   node bench/web/page-bench.mjs [rounds [parts]]
 //                                               (after make web; RK_WEB_BUILD
 //                                                names another web build;
-//                                                parts: weight,roster,largest,
-//                                                long-lists,throttled,replay)
+//                                                parts: weight,start,roster,
+//                                                largest,long-lists,throttled,
+//                                                replay)
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
 import { engines, launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
@@ -31,8 +33,9 @@ import { clockStep, freezeOf, installBenchTools, listedEntries, spin } from './p
 import { kFiveMegabyteItems, longListRoster, measureLongList } from './long-list.mjs';
 import { busiestMech, kActions, measureReplay } from './replay.mjs';
 import { pageWeight } from './page-weight.mjs';
+import { measureStartAgainstFloor, serveFloor } from './page-start.mjs';
 
-const kParts = ['weight', 'roster', 'largest', 'long-lists', 'throttled', 'replay'];
+const kParts = ['weight', 'start', 'roster', 'largest', 'long-lists', 'throttled', 'replay'];
 const rounds = Number(process.argv[2] || 5);
 const parts = new Set((process.argv[3] || kParts.join(',')).split(','));
 for (const part of parts) if (!kParts.includes(part)) throw new Error(`no part "${part}"; the parts are ${kParts.join(', ')}`);
@@ -49,6 +52,8 @@ const kThrottle = 4;
 const kThrottledReadyGoal = 1000;
 const kThrottledSelectGoal = 50;
 const kReplayGoal = 100;
+// The page's start against the floor page's, painted, medians.
+const kStartRatioGoal = 1.1;
 const longListSizes = [10000, 40000, 160000, kFiveMegabyteItems];
 // Frames for the longest list to scroll from end to end in: 2 s and 10 s.
 const kScrollRuns = [120, 600];
@@ -243,6 +248,35 @@ async function benchReplay(engine, browser) {
   }
 }
 
+// Cold pairs of the shipped page and the floor page, at full speed and, in
+// Chromium, with the CPU slowed; the goal is Chromium's, the ratio is
+// printed for every engine.
+async function benchStart(engine, browser) {
+  const { title } = engine;
+  const server = await serveFolder(shipped);
+  const floor = await serveFloor(browser, server.url);
+  try {
+    const pairs = 2 * rounds + 1;
+    console.log(`Start, from a cold navigation to both selectors filled and painted (first contentful paint), ` +
+                `against the floor page (${floor.controls} controls as plain elements, no wasm), ${pairs} cold pairs:`);
+    const settings = [{ what: 'full speed', prepare: undefined }];
+    if (engine.devTools) settings.push({ what: `CPU slowed ${kThrottle}×`, prepare: throttle });
+    for (const { what, prepare } of settings) {
+      const start = await measureStartAgainstFloor(browser, server.url, floor.url, pairs, prepare);
+      console.log(`  ${what}: page median ${ms(start.page.painted)} (worst ${ms(start.page.worst)}, ready ` +
+                  `${ms(start.page.ready)}), floor median ${ms(start.floor.painted)} (worst ${ms(start.floor.worst)}, ` +
+                  `ready ${ms(start.floor.ready)}): ${times(start.ratio)}`);
+      const figure = `${title}: ${what}, start to painted against the floor page, medians`;
+      const detail = `${ms(start.page.painted)} against ${ms(start.floor.painted)}`;
+      if (engine.devTools) verdicts.judge(figure, start.ratio, kStartRatioGoal, { unit: times, detail });
+      else verdicts.figure(figure, start.ratio, { unit: times, detail });
+    }
+  } finally {
+    await floor.close();
+    await server.close();
+  }
+}
+
 async function throttle(page) {
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
@@ -310,6 +344,7 @@ for (const engine of engines) {
   const browser = await launchBrowser(engine);
   try {
     console.log(`\n${engine.title}: ${await browser.version()}; load average ${loadAverage()}`);
+    if (parts.has('start')) await benchStart(engine, browser);
     if (parts.has('roster')) await benchRoster(engine, browser);
     if (parts.has('largest')) await benchLargest(engine, browser);
     if (parts.has('long-lists')) await benchLongLists(engine, browser, desktop);
