@@ -6,6 +6,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "mechdata/Cp932Characters.h"
@@ -42,14 +43,12 @@ EM_JS(void, rk_read_cp932_table, (unsigned int* table), {
   }
 });
 
-// Decodes `length` bytes at `bytes` into `characters` (room for one a byte:
-// the decoder never makes more characters than bytes, nor any beyond the
-// BMP); the count made.
-EM_JS(int, rk_decode_shift_jis, (const char* bytes, int length, char32_t* characters), {
+// Decodes `length` bytes at `bytes` into UTF-8 at `utf8`, which has `room`
+// bytes; the bytes written. Three a byte are room enough: a single byte
+// makes a character of at most three, two bytes one of at most three.
+EM_JS(int, rk_decode_shift_jis, (const char* bytes, int length, char* utf8, int room), {
   var text = new TextDecoder('shift_jis').decode(HEAPU8.subarray(bytes, bytes + length));
-  var base = characters >> 2;
-  for (var k = 0; k < text.length; ++k) HEAPU32[base + k] = text.charCodeAt(k);
-  return text.length;
+  return new TextEncoder().encodeInto(text, HEAPU8.subarray(utf8, utf8 + room)).written;
 });
 
 const std::vector<unsigned int>& Cp932Table() {
@@ -77,9 +76,10 @@ std::optional<char32_t> Cp932Character(std::string_view bytes) {
 }
 
 std::optional<Text> Cp932Characters(std::string_view bytes) {
-  Text text(bytes.size(), U'\0');
-  text.resize(static_cast<std::size_t>(
-      rk_decode_shift_jis(bytes.data(), static_cast<int>(bytes.size()), text.data())));
+  std::string utf8(3 * bytes.size(), '\0');
+  utf8.resize(static_cast<std::size_t>(rk_decode_shift_jis(bytes.data(), static_cast<int>(bytes.size()),
+                                                           utf8.data(), static_cast<int>(utf8.size()))));
+  Text text = FromUtf8(utf8);
   // The decoder marks each byte that is no character's with U+FFFD, taking
   // an invalid trail byte with its lead unless it is ASCII, and reads 0x80
   // as U+0080: the code page has neither, so neither is any character's,

@@ -120,9 +120,13 @@ export function startPage(createProgram, dom = new DomPlatform()) {
         program.removeRunDependency('KOVA.txt');
       });
     }],
-    // The program has started: a mark on the page's timeline, where a
-    // profile (and the page's bench) finds it.
-    postRun: [() => performance.mark('rk-ready')],
+    // The program has started: what it made goes on the page in one pass,
+    // and a mark on the page's timeline says so, where a profile (and the
+    // page's bench) finds it.
+    postRun: [() => {
+      program._rk_dom_flush();
+      performance.mark('rk-ready');
+    }],
   };
   createProgram(program);
 
@@ -150,6 +154,7 @@ export function startPage(createProgram, dom = new DomPlatform()) {
       return settle(bytes).then((digest) => {
         session.digest = digest;
         program._rk_restart(kept ? 1 : 0);
+        program._rk_dom_flush();
       });
     });
   });
