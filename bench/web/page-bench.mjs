@@ -18,7 +18,7 @@
 //                                                replay)
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
-import { engines, launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
+import { engineList, engines, launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
 import { serveFolder } from '../../tests/web/support/server.mjs';
 import { webBuild } from '../../tests/web/support/build.mjs';
 import { desktopSelectLongList } from './desktop-figure.mjs';
@@ -50,7 +50,8 @@ const kLongListRatioGoal = 2;
 // A mid-range tablet, as Chromium's DevTools slow the CPU.
 const kThrottle = 4;
 const kThrottledReadyGoal = 1000;
-const kThrottledSelectGoal = 50;
+// A frame at 60 Hz, the page's first "選択" included.
+const kThrottledSelectGoal = 16;
 const kReplayGoal = 100;
 // The page's start against the floor page's, painted, medians.
 const kStartRatioGoal = 1.1;
@@ -283,6 +284,25 @@ async function throttle(page) {
   return cdp;
 }
 
+// The largest sheet built with the CPU slowed, in a fresh tab: its first
+// "選択" lays out and runs for the first time all that the later ones reuse.
+async function benchThrottledLargest(title, browser, what) {
+  const server = await serveFolder(site, { 'KOVA.txt': largestRoster() });
+  const tab = await freshTab(browser);
+  try {
+    await throttle(tab.page);
+    await loadPage(tab.page, server.url);
+    const build = await measureBuild(tab.page, rounds, engineList.chromium);
+    const firstFreeze = freezeOf(build.select.slice(0, 1));
+    console.log(`  largest sheet, "選択": first to painted ${ms(build.select[0].painted)}, its freeze ` +
+                `${ms(firstFreeze)}; later ones' longest freeze ${ms(freezeOf(build.select.slice(1)))}`);
+    verdicts.judge(`${title}: ${what}, largest sheet, first "選択": longest freeze`, firstFreeze, kFreezeGoal);
+  } finally {
+    await tab.close();
+    await server.close();
+  }
+}
+
 // Only Chromium's DevTools slow a page's CPU; the other engines' drivers
 // have no such command.
 async function benchThrottled(engine, browser) {
@@ -293,6 +313,7 @@ async function benchThrottled(engine, browser) {
                 `${title}'s driver has no such command`;
     verdicts.unmeasured(`${title}: ${what}, page ready`, why);
     verdicts.unmeasured(`${title}: ${what}, "選択" to painted`, why);
+    verdicts.unmeasured(`${title}: ${what}, largest sheet, first "選択"`, why);
     return;
   }
   const server = await serveFolder(site);
@@ -311,19 +332,26 @@ async function benchThrottled(engine, browser) {
       const { select } = await measureRosterSelect(tab.page, ready.mechs, rounds);
       const names = await listedEntries(tab.page, 'cboName');
       const slow = slowest(select);
+      // The page's first "選択", its code and the sheet's elements laid out
+      // for the first time.
+      const first = select[0][0];
       // The same work in the page with the CPU slowed and at full speed.
       const slowed = await spin(tab.page);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
       const full = await spin(tab.page);
       console.log(`  "選択" to painted, slowest mech ${names[slow.mech]}: median ${ms(slow.median)}, its worst ` +
-                  `${ms(worst(select[slow.mech]))}; median of all mechs ${ms(median(slow.medians))}`);
+                  `${ms(worst(select[slow.mech]))}; median of all mechs ${ms(median(slow.medians))}; the page's ` +
+                  `first (${names[0]}) ${ms(first)}`);
       console.log(`  the page's CPU, slowed against full speed: ${ms(slowed)} against ${ms(full)}, ${times(slowed / full)}`);
       if (slowed / full < kThrottle / 2) throw new Error(`the CPU was slowed only ${times(slowed / full)}`);
       verdicts.judge(`${title}: ${what}, "選択" to painted, slowest roster mech (its median)`, slow.median,
                      kThrottledSelectGoal, { detail: names[slow.mech] });
+      verdicts.judge(`${title}: ${what}, the page's first "選択" to painted`, first, kThrottledSelectGoal,
+                     { detail: names[0] });
     } finally {
       await tab.close();
     }
+    await benchThrottledLargest(title, browser, what);
   } finally {
     await server.close();
   }
