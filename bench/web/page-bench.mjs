@@ -294,8 +294,9 @@ async function benchThrottledLargest(title, browser, what) {
     await loadPage(tab.page, server.url);
     const build = await measureBuild(tab.page, rounds, engineList.chromium);
     const firstFreeze = freezeOf(build.select.slice(0, 1));
+    const later = build.select.length > 1 ? `; later ones' longest freeze ${ms(freezeOf(build.select.slice(1)))}` : '';
     console.log(`  largest sheet, "選択": first to painted ${ms(build.select[0].painted)}, its freeze ` +
-                `${ms(firstFreeze)}; later ones' longest freeze ${ms(freezeOf(build.select.slice(1)))}`);
+                `${ms(firstFreeze)}${later}`);
     verdicts.judge(`${title}: ${what}, largest sheet, first "選択": longest freeze`, firstFreeze, kFreezeGoal);
   } finally {
     await tab.close();
