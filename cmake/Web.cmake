@@ -24,7 +24,7 @@ set(RK_WEB_LINK_OPTIONS
   -sMODULARIZE=1
   -sEXPORT_ES6=1
   -sEXPORT_NAME=createProgram
-  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
+  -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency)
 
 # What the page may call of a program: each list of exported functions is
 # written once, in its layer's JSON file, and a link takes the lists of the
@@ -75,7 +75,9 @@ set(RK_PAGE_SESSION_FILE ${CMAKE_SOURCE_DIR}/${RK_WEB_SHELL_SESSION})
 rk_exported_functions(RK_PAGE_EXPORTS ${RK_WEB_EXPORTS} ${RK_WEB_SHELL_EXPORTS})
 add_executable(rivetkeeper src/app/web/main.cpp ${RK_SHELL_SOURCES})
 target_link_libraries(rivetkeeper PRIVATE rk_web)
-target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS} "SHELL:--js-library ${RK_PAGE_SESSION_FILE}"
+# The page hands the program its roster's bytes (PageSession.h): it has no
+# file system to build at each start.
+target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS} -sFILESYSTEM=0 "SHELL:--js-library ${RK_PAGE_SESSION_FILE}"
   -sEXPORTED_FUNCTIONS=${RK_PAGE_EXPORTS})
 set_property(TARGET rivetkeeper APPEND PROPERTY LINK_DEPENDS ${RK_PAGE_SESSION_FILE})
 set_target_properties(rivetkeeper PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_PROGRAM_DIR})
