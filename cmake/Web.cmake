@@ -24,7 +24,7 @@ set(RK_WEB_LINK_OPTIONS
   -sMODULARIZE=1
   -sEXPORT_ES6=1
   -sEXPORT_NAME=createProgram
-  -sEXPORTED_RUNTIME_METHODS=FS,addRunDependency,removeRunDependency)
+  -sEXPORTED_RUNTIME_METHODS=addRunDependency,removeRunDependency)
 
 # What the page may call of a program: each list of exported functions is
 # written once, in its layer's JSON file, and a link takes the lists of the
@@ -75,7 +75,9 @@ set(RK_PAGE_SESSION_FILE ${CMAKE_SOURCE_DIR}/${RK_WEB_SHELL_SESSION})
 rk_exported_functions(RK_PAGE_EXPORTS ${RK_WEB_EXPORTS} ${RK_WEB_SHELL_EXPORTS})
 add_executable(rivetkeeper src/app/web/main.cpp ${RK_SHELL_SOURCES})
 target_link_libraries(rivetkeeper PRIVATE rk_web)
-target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS} "SHELL:--js-library ${RK_PAGE_SESSION_FILE}"
+# The page hands the program its roster's bytes (PageSession.h): it has no
+# file system to build at each start.
+target_link_options(rivetkeeper PRIVATE ${RK_WEB_LINK_OPTIONS} -sFILESYSTEM=0 "SHELL:--js-library ${RK_PAGE_SESSION_FILE}"
   -sEXPORTED_FUNCTIONS=${RK_PAGE_EXPORTS})
 set_property(TARGET rivetkeeper APPEND PROPERTY LINK_DEPENDS ${RK_PAGE_SESSION_FILE})
 set_target_properties(rivetkeeper PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_PROGRAM_DIR})
@@ -99,10 +101,13 @@ function(rk_copy_into folder copies)
 endfunction()
 
 # Installable: the manifest, and the icon as PNG at the sizes asked for: the
-# manifest's two for browsers, and the touch icons of iPadOS (iPhone 180, iPad
+# manifest's two for browsers, the touch icons of iPadOS (iPhone 180, iPad
 # Pro 167, iPad 152), with the window's colour behind the icon's clear corners,
-# which iPadOS would show black. The manifest's colours are the window's: the
-# button face of the page's palette (src/console/platform/web/WebColour.cpp).
+# which iPadOS would show black, and the tab's icon, so that the browser asks
+# for no other: 16 CSS px at twice the pixels, as PNG, since an SVG icon is a
+# document of its own that Chromium builds before the page's first paint. The
+# manifest's colours are the window's: the button face of the page's palette
+# (src/console/platform/web/WebColour.cpp).
 find_program(RK_RSVG_CONVERT rsvg-convert REQUIRED)
 set(RK_WINDOW_FACE "#efefef")
 set(RK_SITE_ICONS
@@ -110,7 +115,8 @@ set(RK_SITE_ICONS
   icon-512.png:512:manifest
   apple-touch-icon.png:180:touch
   apple-touch-icon-167.png:167:touch
-  apple-touch-icon-152.png:152:touch)
+  apple-touch-icon-152.png:152:touch
+  favicon.png:32:tab)
 set(RK_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 set(RK_ICON_FILES)
 set(RK_MANIFEST_ICONS)
@@ -126,7 +132,7 @@ foreach(icon IN LISTS RK_SITE_ICONS)
     endif()
     string(APPEND RK_MANIFEST_ICONS
       "    { \"src\": \"${name}\", \"sizes\": \"${size}x${size}\", \"type\": \"image/png\" }")
-  else()
+  elseif(use STREQUAL "touch")
     set(background --background-color=${RK_WINDOW_FACE})
   endif()
   add_custom_command(OUTPUT ${RK_ICON_DIR}/${name}
@@ -138,8 +144,6 @@ foreach(icon IN LISTS RK_SITE_ICONS)
   list(APPEND RK_ICON_FILES ${RK_ICON_DIR}/${name})
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/src/app/web/manifest.webmanifest.in ${RK_ICON_DIR}/manifest.webmanifest @ONLY)
-# The program's icon, so that the browser asks for no other.
-configure_file(${CMAKE_SOURCE_DIR}/packaging/stompfield-rivetkeeper.svg ${RK_ICON_DIR}/favicon.svg COPYONLY)
 
 # One site in `folder` from the bundle's `entry` (its aliases beside the
 # program's): index.html, the bundle rivetkeeper.js and its style sheet, the
@@ -152,8 +156,7 @@ function(rk_site target folder entry aliases)
   add_custom_command(OUTPUT ${folder}/rivetkeeper.wasm
     COMMAND ${CMAKE_COMMAND} -E copy_if_different ${RK_PROGRAM_DIR}/rivetkeeper.wasm ${folder}/rivetkeeper.wasm
     DEPENDS rivetkeeper ${RK_PROGRAM_MODULE})
-  rk_copy_into(${folder} copies ${RK_SITE_FILES} ${RK_ICON_FILES} ${RK_ICON_DIR}/manifest.webmanifest
-    ${RK_ICON_DIR}/favicon.svg)
+  rk_copy_into(${folder} copies ${RK_SITE_FILES} ${RK_ICON_FILES} ${RK_ICON_DIR}/manifest.webmanifest)
   set(built ${copies} ${folder}/rivetkeeper.js ${folder}/rivetkeeper.css ${folder}/rivetkeeper.wasm)
   set(kept)
   foreach(file ${built})

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "mechdata/Cp932Characters.h"
 
@@ -14,6 +15,8 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 Text DecodeCp932(std::string_view bytes) {
+  // A file of characters only reads the same walked or read in one go.
+  if (std::optional<Text> whole = Cp932Characters(bytes)) return std::move(*whole);
   // A single byte's character is asked of the table once for the whole text:
   // the lead byte of every pair is asked alone before the pair.
   std::array<std::optional<char32_t>, 0x80> singles;

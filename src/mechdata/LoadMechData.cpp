@@ -6,14 +6,14 @@
 
 namespace rk {
 
+DataFileReader FolderDataFile(const std::string& programFolder) {
+  return [path = MechDataPath(programFolder)] { return ReadMechDataFile(path); };
+}
+
+// A missing file reads as DataFileStatus::Missing, whose message FillMechData shows.
 std::int16_t LoadMechData(const std::string& programFolder, MBase& mBase, DropDownList& cboCode,
                           DropDownList& cboName, Platform& platform) {
-  const std::string path = MechDataPath(programFolder);
-  if (!MechDataFileExists(path)) {
-    platform.ShowStopMessage(kMissingDataFileMessage);
-    return -1;
-  }
-  return FillMechData(ReadMechDataFile(path), mBase, cboCode, cboName, platform);
+  return FillMechData(FolderDataFile(programFolder)(), mBase, cboCode, cboName, platform);
 }
 
 std::int16_t FillMechData(const MechDataFile& file, MBase& mBase, DropDownList& cboCode,

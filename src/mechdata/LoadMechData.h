@@ -3,6 +3,7 @@
 // selectors.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "console/platform/Platform.h"
@@ -10,6 +11,13 @@
 #include "mechdata/MechRecord.h"
 
 namespace rk {
+
+// The whole data file, read when the window loads: KOVA.txt from a folder,
+// or bytes that a host of the program hands over.
+using DataFileReader = std::function<MechDataFile()>;
+
+// Reads KOVA.txt in `programFolder` each time it is called.
+DataFileReader FolderDataFile(const std::string& programFolder);
 
 // Returns 0 when the file was read, -1 when it is missing (after showing the
 // missing-file message through `platform`). Appends each mech's code to

@@ -31,12 +31,14 @@ async function windowFace(page) {
 // The touch icons of iPadOS by the size each one says it is: the one with
 // no sizes is the iPhone's, 180.
 const touchIcons = { 'apple-touch-icon.png': '180x180', 'apple-touch-icon-167.png': '167x167', 'apple-touch-icon-152.png': '152x152' };
+// The tab's icon: 16 CSS px at twice the pixels.
+const tabIcon = { 'favicon.png': '32x32' };
 
 test('every icon file is the size it is named for', () => {
   const manifest = JSON.parse(readFileSync(join(siteFolder, 'manifest.webmanifest'), 'utf8'));
   const named = Object.fromEntries(manifest.icons.map((icon) => [icon.src, icon.sizes]));
   assert.deepEqual(named, { 'icon-192.png': '192x192', 'icon-512.png': '512x512' });
-  for (const [name, sizes] of Object.entries({ ...named, ...touchIcons })) assert.equal(pngSize(name), sizes, name);
+  for (const [name, sizes] of Object.entries({ ...named, ...touchIcons, ...tabIcon })) assert.equal(pngSize(name), sizes, name);
 });
 
 inEachEngine((engine) => {
@@ -60,7 +62,8 @@ inEachEngine((engine) => {
         for (const touchLink of document.querySelectorAll('link[rel="apple-touch-icon"]')) {
           touch.push({ src: touchLink.getAttribute('href'), sizes: touchLink.getAttribute('sizes'), decoded: await decoded(touchLink.href) });
         }
-        return { manifest, icons, touch };
+        const tab = document.querySelector('link[rel="icon"]');
+        return { manifest, icons, touch, tab: { [tab.getAttribute('href')]: await decoded(tab.href) } };
       });
       const { manifest } = read;
       const face = await windowFace(page);
@@ -75,6 +78,7 @@ inEachEngine((engine) => {
       assert.deepEqual(read.icons.map((icon) => icon.sizes), ['192x192', '512x512']);
       assert.deepEqual(Object.fromEntries(read.touch.map((icon) => [icon.src, icon.decoded])), touchIcons);
       for (const icon of read.touch) if (icon.sizes !== null) assert.equal(icon.decoded, icon.sizes, icon.src);
+      assert.deepEqual(read.tab, tabIcon);
     } finally {
       await page.close();
     }

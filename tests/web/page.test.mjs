@@ -152,7 +152,7 @@ function pageTests(engine) {
       await new Player(page, engine).click('cmdSelect');
       const layout = await page.evaluate(() => {
         const window = document.getElementById('frmMData').getBoundingClientRect();
-        const lists = Array.from(document.querySelectorAll('[id^="lstBody("]'), (list) => ({
+        const lists = Array.from(document.querySelectorAll('[role="listbox"][id^="lstBody("]'), (list) => ({
           id: list.id,
           lines: list.children.length,
           scrolls: list.scrollHeight > list.clientHeight,

@@ -1,13 +1,16 @@
 #pragma once
 // The page's side of keeping the sheet for the tab's life (page.js and
-// PageSession.js): the tab's own storage, which the browser keeps for the
-// tab alone and drops with it, the digest of the data file, and the notice
-// above the window. Texts are UTF-8.
+// PageSession.js): the roster's bytes, the tab's own storage, which the
+// browser keeps for the tab alone and drops with it, the digest of the data
+// file, and the notice above the window. Texts are UTF-8.
 
 extern "C" {
-// The SHA-256 of the data file in the program folder, as 64 lowercase
-// hexadecimal digits; malloc'ed, the caller frees it. Empty when nothing can
-// be kept in this tab: no data file, a browser that makes no digest for this
+// The roster's bytes, malloc'ed, the caller frees them; their count in
+// `length`. nullptr when the page has no roster.
+char* rk_session_roster(int* length);
+// The SHA-256 of the roster's bytes, as 64 lowercase hexadecimal digits;
+// malloc'ed, the caller frees it. Empty when nothing can be kept in this
+// tab: no data file, a browser that makes no digest for this
 // page (one not served securely), or no storage for the tab.
 char* rk_session_digest();
 // What the tab keeps of the sheet, malloc'ed, or nullptr for nothing.

@@ -1,8 +1,20 @@
-// The program's way to what page.js keeps in the tab's storage, and to the
-// notice above the window (PageSession.h). The notice's text is the
+// The program's way to the roster page.js fetched or was given, to what it
+// keeps in the tab's storage, and to the notice above the window
+// (PageSession.h). The notice's text is the
 // program's, set as text.
 
 var RkPageSessionLibrary = {
+  // A copy the program frees; an empty roster is a file of no bytes, not none.
+  rk_session_roster__deps: ['malloc'],
+  rk_session_roster: function (lengthPtr) {
+    var bytes = Module['rkSession'].roster;
+    if (!bytes) return 0;
+    var ptr = _malloc(bytes.length || 1);
+    HEAPU8.set(bytes, ptr);
+    HEAP32[lengthPtr >> 2] = bytes.length;
+    return ptr;
+  },
+
   rk_session_digest: function () {
     return allocateUTF8(Module['rkSession'].digest || '');
   },
@@ -34,7 +46,7 @@ var RkPageSessionLibrary = {
       notice.className = 'rk-notice';
       notice.setAttribute('role', 'status');
       var stage = document.getElementById('rk-stage');
-      document.body.insertBefore(notice, stage);
+      stage.parentNode.insertBefore(notice, stage);
     }
     notice.textContent = UTF8ToString(ptr, length);
   },

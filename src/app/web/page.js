@@ -1,19 +1,18 @@
 // Starts the program on this page. KOVA.txt comes from the page's own
-// folder, as the program's comes from its own; a roster dropped on the page
-// starts the program afresh on that file. Nothing is sent anywhere. The
-// browser keeps the page's own files, KOVA.txt among them, for the next
-// start without the network (service-worker.js); and the tab's own storage
-// (sessionStorage, which the browser drops with the tab) keeps what the
-// program asks of it for the sheet, and a roster dropped in this tab, so
-// that the sheet lives as long as the tab does. This side only reads and
+// folder, as the program's comes from its own, and the program is handed its
+// bytes as they are; a roster dropped on the page starts the program afresh
+// on that file. Nothing is sent anywhere. The browser keeps the page's own
+// files, KOVA.txt among them, for the next start without the network
+// (service-worker.js); and the tab's own storage (sessionStorage, which the
+// browser drops with the tab) keeps what the program asks of it for the
+// sheet, and a roster dropped in this tab, so that the sheet lives as long
+// as the tab does. This side only reads and
 // writes that storage and works out the data file's digest; what is kept,
 // and what is done with it, is the program's.
 
 import { DomPlatform } from '../../console/platform/web/DomPlatform.js';
 import './page.css';
 
-const folder = '/program';
-const path = folder + '/KOVA.txt';
 const sheetKey = 'rivetkeeper.sheet';
 const rosterKey = 'rivetkeeper.roster';
 
@@ -52,12 +51,23 @@ function bytesOfText(text) {
   return bytes;
 }
 
+// The program's code, fetched and compiled from the page's first moment on,
+// beside the roster and while the rest of the program's start is made; as
+// a whole where the host does not say it is wasm.
+function compileProgram() {
+  const fetched = () => fetch(new URL('rivetkeeper.wasm', import.meta.url), { credentials: 'same-origin' });
+  const whole = () => fetched().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+  if (!WebAssembly.compileStreaming) return whole();
+  return WebAssembly.compileStreaming(fetched()).catch(whole);
+}
+
 // `createProgram`: the program's module factory, which the build links with
 // this page; `dom`: the page's side of the window platform.
 export function startPage(createProgram, dom = new DomPlatform()) {
   const roster = fetch('KOVA.txt', { cache: 'no-cache', credentials: 'same-origin' })
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .catch(() => null);
+  const code = compileProgram();
   const storage = tabStorage();
 
   function tryStorage(work) {
@@ -70,14 +80,16 @@ export function startPage(createProgram, dom = new DomPlatform()) {
     }
   }
 
-  // The data file's digest, once the file stands in the program folder:
-  // empty where nothing can be kept.
+  // The data file's digest: empty where nothing can be kept.
   function settle(bytes) {
     if (!bytes || !storage) return Promise.resolve('');
     return sha256(bytes).catch(() => '');
   }
 
   const session = {
+    // The roster's bytes, which the program reads at each start; null
+    // where the page has none.
+    roster: null,
     digest: '',
     read() {
       let text = null;
@@ -108,21 +120,29 @@ export function startPage(createProgram, dom = new DomPlatform()) {
   const program = {
     rkDom: dom,
     rkSession: session,
+    instantiateWasm(imports, receive) {
+      code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => console.error('the program did not start: ' + error));
+      return {};
+    },
     preRun: [() => {
-      program.FS.mkdir(folder);
       program.addRunDependency('KOVA.txt');
       const dropped = keptRoster();
       (dropped ? Promise.resolve(dropped) : roster).then((bytes) => {
-        if (bytes) program.FS.writeFile(path, new Uint8Array(bytes));
+        session.roster = bytes ? new Uint8Array(bytes) : null;
         return settle(bytes);
       }).then((digest) => {
         session.digest = digest;
         program.removeRunDependency('KOVA.txt');
       });
     }],
-    // The program has started: a mark on the page's timeline, where a
-    // profile (and the page's bench) finds it.
-    postRun: [() => performance.mark('rk-ready')],
+    // The program has started: what it made goes on the page in one pass,
+    // and a mark on the page's timeline says so, where a profile (and the
+    // page's bench) finds it.
+    postRun: [() => {
+      program._rk_dom_flush();
+      performance.mark('rk-ready');
+    }],
   };
   createProgram(program);
 
@@ -146,10 +166,11 @@ export function startPage(createProgram, dom = new DomPlatform()) {
       // The roster the tab kept before goes, whether or not this one fits.
       tryStorage(() => storage.removeItem(rosterKey));
       const kept = tryStorage(() => storage.setItem(rosterKey, textOfBytes(bytes)));
-      program.FS.writeFile(path, new Uint8Array(bytes));
+      session.roster = new Uint8Array(bytes);
       return settle(bytes).then((digest) => {
         session.digest = digest;
         program._rk_restart(kept ? 1 : 0);
+        program._rk_dom_flush();
       });
     });
   });

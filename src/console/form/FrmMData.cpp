@@ -37,8 +37,11 @@ Control& CreateControl(Platform& platform, const ControlRow& row, Frame* contain
 
 }  // namespace
 
-FrmMData::FrmMData(Platform& platform, std::string programFolder)
-    : platform_(platform), programFolder_(std::move(programFolder)) {
+FrmMData::FrmMData(Platform& platform, const std::string& programFolder)
+    : FrmMData(platform, FolderDataFile(programFolder)) {}
+
+FrmMData::FrmMData(Platform& platform, DataFileReader readDataFile)
+    : platform_(platform), readDataFile_(std::move(readDataFile)) {
   window_ = &platform_.CreateWindow(WindowLayout());
   BuildControls();
   TieLabels();
@@ -118,7 +121,7 @@ void FrmMData::BindEvents() {
 
 void FrmMData::Load() {
   window_->Move(0, 0);
-  if (LoadMechData(programFolder_, mBase_, *cboCode_, *w_.cboName, platform_) == -1) return;
+  if (FillMechData(readDataFile_(), mBase_, *cboCode_, *w_.cboName, platform_) == -1) return;
   HideAmmoBins(w_, BinEntries::Kept);
   w_.lblStatus->SetCaption(StatusText(0, 0, 0));
 }

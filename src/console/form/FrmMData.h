@@ -8,6 +8,7 @@
 #include <string>
 
 #include "console/platform/Platform.h"
+#include "mechdata/LoadMechData.h"
 #include "mechdata/MechRecord.h"
 #include "sheet/SheetWindow.h"
 
@@ -16,7 +17,9 @@ namespace rk {
 class FrmMData {
  public:
   // `programFolder` is where KOVA.txt is looked for.
-  FrmMData(Platform& platform, std::string programFolder);
+  FrmMData(Platform& platform, const std::string& programFolder);
+  // `readDataFile` gives the data file each time the window loads.
+  FrmMData(Platform& platform, DataFileReader readDataFile);
   FrmMData(const FrmMData&) = delete;
   FrmMData& operator=(const FrmMData&) = delete;
 
@@ -44,7 +47,7 @@ class FrmMData {
   void Load();
 
   Platform& platform_;
-  std::string programFolder_;
+  DataFileReader readDataFile_;
   MBase mBase_;
   SheetWindow w_;
   Window* window_ = nullptr;

@@ -61,9 +61,11 @@ export class TouchPlayer extends Player {
     await this.page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   }
 
-  // Taps the element where the player sees it, and answers the panel that
-  // opened; null when none did (the control is hidden or out of reach).
+  // Taps the element where the player sees it, the page panned to it first
+  // where the screen shows only some of the sheet, and answers the panel
+  // that opened; null when none did (the control is hidden or out of reach).
   async tapToOpen(element) {
+    await element.evaluate((e) => e.scrollIntoView({ block: 'nearest', inline: 'nearest' })).catch(() => {});
     const box = await element.boundingBox().catch(() => null);
     if (!box) return null;
     await this.tap(box);

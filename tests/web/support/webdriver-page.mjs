@@ -154,7 +154,14 @@ export class WebDriverPage {
   async waitForFunction(fn, { timeout = 30000, polling = 50 } = {}, ...args) {
     const end = Date.now() + timeout;
     for (;;) {
-      const value = await this.#run(fn, args);
+      let value;
+      try {
+        value = await this.#run(fn, args);
+      } catch (error) {
+        // A document going as the page navigates answers nothing the
+        // driver can read; the next one is asked again.
+        if (!/Could not parse script result/.test(error.message) || Date.now() > end) throw error;
+      }
       if (value) return new ValueHandle(value);
       if (Date.now() > end) throw new Error(`Waiting failed: ${timeout}ms exceeded`);
       await sleep(typeof polling === 'number' ? polling : 50);

@@ -11,7 +11,7 @@
 // touch its popup is a panel of large rows, sized, placed and tapped as
 // every touch panel of the page is (TouchPanel.js).
 
-import { clamp, make } from './Helpers.js';
+import { accessibleNameOf, clamp, make, pageLayer } from './Helpers.js';
 import { Action, Mode, getActionFromKey, getUpdatedIndex, isMove } from './ListKeys.js';
 import {
   fontWarmDelayAfterResize, listLater, popupFontSize, scrollBarBand, shownOptionsKept,
@@ -81,7 +81,7 @@ class ComboBox {
     this.chosen = -1;
     this.enabled = true;
     this.tab = 0;
-    this.layer = options.layer || document.body;
+    this.layer = options.layer || pageLayer();
     this.current = -1;
     this.panel = false;
     this.press = null;    // where the mouse pressed the face to open it
@@ -120,6 +120,11 @@ class ComboBox {
     this.backdrop = make('div', 'rk-cb-backdrop');
     this.backdrop.hidden = true;
     this.backdrop.setAttribute('aria-hidden', 'true');
+    // A panel's title: the name of the control it picks for, so that a tap
+    // on the wrong control shows at once. The list itself is named so.
+    this.title = make('div', 'rk-cb-title');
+    this.title.hidden = true;
+    this.title.setAttribute('aria-hidden', 'true');
     const popup = this.popup = make('div', 'rk-cb-popup');
     popup.id = element.id + '-list';
     popup.hidden = true;
@@ -142,6 +147,7 @@ class ComboBox {
       },
     });
     this.layer.appendChild(this.backdrop);
+    this.layer.appendChild(this.title);
     this.layer.appendChild(popup);
     // Which fingers' taps on the panel pick: none that scrolled it, nor one
     // of the gesture that opened it.
@@ -271,6 +277,7 @@ class ComboBox {
     attached.delete(this.face);
     for (const [target, type, listener] of this.listeners) target.removeEventListener(type, listener);
     this.backdrop.remove();
+    this.title.remove();
     this.popup.remove();
   }
 
@@ -394,6 +401,7 @@ class ComboBox {
     this.popup.classList.toggle('rk-cb-panel', this.panel);
     this.current = this.chosen >= 0 ? this.chosen : 0;
     this.backdrop.hidden = false;
+    this.title.hidden = !this.panel;
     this.popup.hidden = false;
     this.face.setAttribute('aria-expanded', 'true');
     this.place();
@@ -408,6 +416,7 @@ class ComboBox {
     if (!this.isOpen()) return;
     if (openBox === this) openBox = null;
     this.popup.hidden = true;
+    this.title.hidden = true;
     this.backdrop.hidden = true;
     this.press = null;
     this.pointer = null;
@@ -441,16 +450,33 @@ class ComboBox {
     popup.style.fontSize = font.size + 'px';
     popup.style.setProperty('--rk-cb-row', rowHeight + 'px');
 
+    let titleHeight = 0;
+    if (this.panel) {
+      const title = this.title;
+      title.textContent = accessibleNameOf(this.face);
+      title.style.fontFamily = font.family;
+      title.style.fontSize = font.size + 'px';
+      titleHeight = title.offsetHeight;
+    }
     const border = 1;
-    const spot = Touch.placeNear(rect, rowHeight, Math.min(this.count, wanted), 2 * border, false);
-    popup.style.top = spot.top + 'px';
-    popup.style.height = spot.height + 'px';
+    const rows = Math.min(this.count, wanted);
+    const chrome = 2 * border + titleHeight;
+    const spot = (this.panel && Touch.placeClear(rect, rowHeight, rows, chrome)) ||
+      Touch.placeNear(rect, rowHeight, rows, chrome, false);
+    popup.style.top = spot.top + titleHeight + 'px';
+    popup.style.height = spot.height - titleHeight + 'px';
     this.rows.layOut(this.count, rowHeight, spot.rows);
     // A scroll bar would take the rows' room under the face, inside them
     // or over them; the drop-down grows by it instead.
     if (!this.panel && this.count > spot.rows) popupWidth += scrollBarBand(this.layer);
+    const left = Touch.leftNear(rect, popupWidth);
     popup.style.width = popupWidth + 'px';
-    popup.style.left = Touch.leftNear(rect, popupWidth) + 'px';
+    popup.style.left = left + 'px';
+    if (this.panel) {
+      this.title.style.top = spot.top + 'px';
+      this.title.style.left = left + 'px';
+      this.title.style.width = popupWidth + 'px';
+    }
   }
 
   // Draws the rows in view and a few beyond; the face names the current one.
@@ -653,9 +679,10 @@ class ComboBox {
 // drop-down list. options.texts(first, count) gives the texts of `count`
 // entries from `first`; options.onPick(index) hears each pick of the player;
 // options.count and options.index start it; options.layer holds its popup
-// (the body). The list answers setCount, setIndex, getIndex, getCount, text,
-// refresh, setColours, setEnabled, setVisible, setTabIndex, setLabel,
-// setLabelledBy, setDescription, isOpen, open, close, pick and destroy.
+// (the page's main landmark). The list answers setCount, setIndex, getIndex,
+// getCount, text, refresh, setColours, setEnabled, setVisible, setTabIndex,
+// setLabel, setLabelledBy, setDescription, isOpen, open, close, pick and
+// destroy.
 export function attach(element, options) {
   return new ComboBox(element, options);
 }

@@ -15,22 +15,35 @@ import { Presses, closeTouchPanel, openTouchPanel } from './TouchPanel.js';
 
 const svgNs = 'http://www.w3.org/2000/svg';
 
-// Where a field's text is wider than the field, its start shows. Setting the
-// scroll lays the page out, so the fields that one event filled are scrolled
-// together once it has been handled: one layout, not one a field.
-const unscrolled = [];
+// The window is never drawn smaller than its own size: there its targets,
+// the tracks and number fields among them, stand 24 CSS px apart, as a
+// finger's or a pointer's targets must (WCAG 2.5.8).
+const smallestScale = 1;
+
+// Where a field's text is wider than the field, its start shows. Setting
+// the scroll needs the page laid out; a resize observer is told of the
+// fields it watches once the frame that shows them has been laid out, so
+// they are scrolled there, with nothing laid out early (one that is hidden,
+// once it shows).
+let unscrolled = null;
 function scrollToStart(element) {
-  if (unscrolled.push(element) > 1) return;
-  queueMicrotask(() => {
-    for (const field of unscrolled.splice(0)) field.scrollLeft = 0;
-  });
+  if (!unscrolled) {
+    unscrolled = new ResizeObserver((entries) => {
+      for (const entry of entries) {
+        entry.target.scrollLeft = 0;
+        unscrolled.unobserve(entry.target);
+      }
+    });
+  }
+  unscrolled.observe(element);
 }
 
 // What every element-backed control answers.
 class ElementControl {
   constructor(element) {
     this.element = element;
-    this.tabIndex = 0;
+    // The place in the tab order, once the element has one.
+    this.tabIndex = null;
   }
 
   setVisible(visible) { this.element.hidden = !visible; }
@@ -41,7 +54,7 @@ class ElementControl {
     const element = this.element;
     element.setAttribute('aria-disabled', enabled ? 'false' : 'true');
     element.classList.toggle('rk-disabled', !enabled);
-    if (this.tabIndex) element.tabIndex = enabled ? this.tabIndex : -1;
+    if (this.tabIndex !== null) element.tabIndex = enabled ? this.tabIndex : -1;
   }
 
   setColours(back, fore) {
@@ -410,9 +423,25 @@ export class DomPlatform {
   }
 
   // The keyboard visits the controls in the laid-out order, whatever their
-  // places and containers.
+  // places: the page's order is theirs, each with the label that names it
+  // just before it, and each takes the keyboard in that order (tabindex 0),
+  // as every page does. The window's other parts (its headings, lines and
+  // unnamed labels) come first; a frame stands where its first control does.
   tabOrder(handles) {
-    handles.forEach((handle, i) => this.control(handle).setTabIndex(i + 1));
+    const window = this.windowControl.element;
+    for (const handle of handles) {
+      const element = this.control(handle).element;
+      let outer = element;
+      while (outer.parentElement && outer.parentElement !== window) outer = outer.parentElement;
+      if (outer !== element && !outer.rkOrdered) {
+        outer.rkOrdered = true;
+        window.appendChild(outer);
+      }
+      const label = document.getElementById(element.getAttribute('aria-labelledby') || '');
+      if (label && label.parentElement === element.parentElement) element.parentElement.appendChild(label);
+      element.parentElement.appendChild(element);
+      this.control(handle).setTabIndex(0);
+    }
   }
 
   // What a screen reader is told beyond the control it is on: the region
@@ -433,7 +462,8 @@ export class DomPlatform {
   }
 
   // The window scaled to the viewport, proportions kept; what the page shows
-  // above the window (a notice) takes its share.
+  // above the window (a notice) takes its share. A viewport too small for
+  // the window at its smallest (a phone's) pans over it.
   fitToViewport() {
     const control = this.windowControl;
     if (!control) return;
@@ -442,8 +472,9 @@ export class DomPlatform {
     // With nothing above the window, the page is not laid out to learn it.
     const above = stage !== document.body && stage.previousElementSibling
       ? Math.max(0, stage.getBoundingClientRect().top + window.scrollY) : 0;
-    let scale = Math.min(window.innerWidth / width, (window.innerHeight - above) / height);
-    if (!(scale > 0)) scale = 1;
+    const fit = Math.min(window.innerWidth / width, (window.innerHeight - above) / height);
+    const scale = fit > smallestScale ? fit : smallestScale;
+    document.documentElement.classList.toggle('rk-pans', scale > fit);
     element.style.transform = 'scale(' + scale + ')';
     stage.style.width = Math.floor(width * scale) + 'px';
     stage.style.height = Math.floor(height * scale) + 'px';

@@ -12,6 +12,12 @@ export function clamp(value, low, high) {
   return Math.max(low, Math.min(value, high));
 }
 
+// Where the widgets' popups, panels and messages stand: inside the page's
+// main landmark, with the window, so that nothing of the page is outside it.
+export function pageLayer() {
+  return document.querySelector('main') || document.body;
+}
+
 export function now() {
   return window.performance ? performance.now() : Date.now();
 }

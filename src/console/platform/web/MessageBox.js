@@ -2,7 +2,7 @@
 // icon, the text and an OK button, one message at a time. A page cannot wait
 // for a dialog, so the messages queue and open one after another.
 
-import { make } from './Helpers.js';
+import { make, pageLayer } from './Helpers.js';
 
 const waiting = [];
 
@@ -28,7 +28,7 @@ function dialogElement() {
   ok.textContent = 'OK';
   ok.addEventListener('click', () => dialog.close());
   dialog.addEventListener('close', showNext);
-  document.body.appendChild(dialog);
+  pageLayer().appendChild(dialog);
   return dialog;
 }
 

@@ -11,7 +11,7 @@
 // one large button, and a button that closes it. It knows no text of its
 // own: every caption and line comes from its caller.
 
-import { clamp, make, now } from './Helpers.js';
+import { clamp, make, now, pageLayer } from './Helpers.js';
 import { Action, Mode, getActionFromKey, getUpdatedIndex, isMove } from './ListKeys.js';
 import {
   DOUBLE_TAP, LIST_ROWS, MARGIN, PANEL_FONT, PANEL_ROWS, PANEL_WIDTH, TAP_REACH, TAP_SLOP, TOUCH_ROW,
@@ -105,6 +105,28 @@ export function placeNear(rect, rowHeight, rows, chrome, overlap) {
     top = below ? rect.bottom : rect.top - height;
   }
   return { top: clamp(top, low, high - height), rows, height };
+}
+
+// Where a panel of `rows` rows of `rowHeight` px and `chrome` px besides
+// goes on a screen held upright (a phone's in portrait): in the free part of
+// the view, above or below the control and its neighbours (a control's
+// height of room on each side), where there is more room, with as many rows
+// as fit there, so that the player sees what was tapped beside what the
+// panel offers. Null where the view is wider than tall, or where neither
+// side has room for a row.
+export function placeClear(rect, rowHeight, rows, chrome) {
+  const view = viewport();
+  if (view.height <= view.width) return null;
+  const low = view.top + MARGIN;
+  const high = view.top + view.height - MARGIN;
+  const clearTop = rect.top - rect.height;
+  const clearBottom = rect.bottom + rect.height;
+  const below = high - clearBottom >= clearTop - low;
+  const room = below ? high - clearBottom : clearTop - low;
+  if (room < chrome + (rows > 0 ? rowHeight : 0)) return null;
+  const fit = rows > 0 ? clamp(Math.floor((room - chrome) / rowHeight), 1, rows) : 0;
+  const height = fit * rowHeight + chrome;
+  return { top: below ? clearBottom : clearTop - height, rows: fit, height };
 }
 
 // The left edge of a popup `width` px wide under the control at `rect`.
@@ -270,7 +292,7 @@ class Panel {
     }
     for (const [target, type, listener] of this.listeners) target.addEventListener(type, listener);
 
-    document.body.appendChild(dialog);
+    pageLayer().appendChild(dialog);
     dialog.showModal();
     this.taps.shown();
     this.place(true);
@@ -297,7 +319,7 @@ class Panel {
       chrome = dialog.offsetHeight;
       rows = Math.min(this.count, LIST_ROWS);
     }
-    const spot = placeNear(rect, this.rowHeight, rows, chrome, true);
+    const spot = placeClear(rect, this.rowHeight, rows, chrome) || placeNear(rect, this.rowHeight, rows, chrome, true);
     if (this.list) {
       this.scroller.style.height = spot.rows * this.rowHeight + 'px';
       this.rows.layOut(this.count, this.rowHeight, spot.rows);
