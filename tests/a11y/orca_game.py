@@ -72,12 +72,15 @@ class Step:
         self.never = never        # not heard from the first key to the next step's speech
 
 
-def orca_pieces(row, moved, changed, target):
+def orca_pieces(row, moved, changed, target, at):
     """What Orca must say for a step, in order: the window, as the target
     names it; what the live region said, alone, as a notification; on
     reaching a control its name, role and value, in the target's order;
     where the value changed in place, the value alone; in a step that names
-    no place, each hit box's state and name, as flat review reads them."""
+    no place, each hit box's state and name, as flat review reads them, and
+    what where am I reads of the control the keyboard is on (`at`: its
+    object name, its name, and whether its value changed since the keyboard
+    came), in the target's words."""
     pieces = [target.window_piece(text) for kind, _, text in row["checks"] if kind == "window"]
     if row["said"]:
         pieces.append("notification " + row["said"])
@@ -87,7 +90,8 @@ def orca_pieces(row, moved, changed, target):
         pieces.append(row["value"])
     if not row["at"]:
         pieces += [text for kind, _, text in row["checks"] if kind == "box"]
-        pieces += [word for kind, _, text in row["checks"] if kind == "where" for word in text.split()]
+        pieces += [word for kind, _, text in row["checks"] if kind == "where"
+                   for word in target.where_text(text, *at).split()]
     return [piece for piece in pieces if piece]
 
 
@@ -96,7 +100,7 @@ def read_steps(target, path=TABLE):
     with open(path, encoding="utf-8") as f:
         lines = [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
     columns = lines[0].split("\t")
-    steps, place, value = [], None, None
+    steps, place, value, name, since = [], None, None, None, False
     for line in lines[1:]:
         cells = line.split("\t")
         row = dict(zip(columns, cells + [""] * (len(columns) - len(cells))))
@@ -117,7 +121,8 @@ def read_steps(target, path=TABLE):
         if row["at"]:
             moved = place is None or row["at"] != place
             changed = not moved and row["value"] != value
-            place, value = row["at"], row["value"]
+            since = changed or (since and not moved)
+            place, value, name = row["at"], row["value"], row["name"]
         # Where nothing is said, Orca announces nothing either; a locked
         # field's text is read, never spoken as a selection, nor as one
         # undone on leaving it.
@@ -125,7 +130,8 @@ def read_steps(target, path=TABLE):
         locked_field = row["at"].startswith("txt")
         if locked_field:
             never.append("unselected")
-        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never,
+        at = (place or "", name or "", since)
+        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target, at), never,
                           bool(row["said"]), locked_field))
     return steps
 
@@ -137,7 +143,6 @@ class Program:
     runners = ["orca"]
     tools = ()
     focus_window = True
-    flood_free = True
 
     def __init__(self, path):
         self.path = path
@@ -149,6 +154,9 @@ class Program:
 
     def window_piece(self, title):
         return title + " frame"
+
+    def where_text(self, text, place, name, changed):
+        return text
 
     # The game's text fields are all locked by then.
     def reached_pieces(self, kind, name, value):
@@ -295,7 +303,6 @@ class Page:
     # What the page cannot do and what Orca cannot do, it cannot do either;
     # "orca page" names what Orca cannot do on the page alone.
     runners = ["orca", "page", "orca page"]
-    flood_free = False
     # The browser has the keyboard from its start, with the page in it:
     # focusing its window again would have Orca announce the window anew
     # over the first key.
@@ -315,6 +322,20 @@ class Page:
 
     def window_piece(self, title):
         return title
+
+    # On a drop-down, where am I reads the option the drop-down names, which
+    # Orca 43 reads with the option's own place and set size, and with the
+    # drop-down's name only where it came to the option from outside the
+    # drop-down: in Firefox, as Tab left it ("胴中央（背） combo box
+    # collapsed 2 9 of 9 装甲"); after a change Orca came to the option from
+    # the drop-down's option before it, and reads "6 7 of 9 内部構造".
+    # Chromium exposes the option as a list item, whose where am I holds no
+    # name but its own: "list item 2 9 of 9 装甲". The page names the
+    # drop-down on the drop-down itself; its own runner checks that.
+    def where_text(self, text, place, name, changed):
+        if place.startswith("cbo") and (self.browser == "chromium" or changed) and text.startswith(name + " "):
+            return text[len(name) + 1:]
+        return text
 
     def reached_pieces(self, kind, name, value):
         if kind == "cbo":
@@ -386,9 +407,8 @@ class Page:
 FORBIDDEN = [r"Unable to find active window"]
 
 # Orca falling so far behind that it thinks of dropping events: what it
-# drops, the player never hears. The program must never make it; on the page
-# it is reported, not failed: a browser tells several events of its own for
-# each change of the page.
+# drops, the player never hears. Neither the program nor the page must ever
+# make it.
 FLOODED = re.compile(r"EVENT MANAGER: (FLOOD\?|DELUGE)|Pruning event queue|Ignoring event type due to deluge")
 
 # Orca announcing an object it moved to: before the player's first key it
@@ -700,12 +720,10 @@ def play(target, work):
             else:
                 report.append(Played("the end marker", [], [], [marker], None, 0, False))
                 failed = True
-        forbidden = went_alone + [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
-        flooded = [line for line in log.since(focused_at) if FLOODED.search(line)]
-        if target.flood_free:
-            forbidden += flooded
+        forbidden = went_alone + [line for line in log.since(focused_at)
+                                  if FLOODED.search(line) or any(re.search(p, line) for p in FORBIDDEN)]
         orca.terminate()
-        return report, problem, forbidden, failed, len(flooded)
+        return report, problem, forbidden, failed
     finally:
         target.stop()
         session.stop()
@@ -774,7 +792,7 @@ def main():
     os.makedirs(work, exist_ok=True)
     try:
         try:
-            report, problem, forbidden, failed, flooded = play(target, work)
+            report, problem, forbidden, failed = play(target, work)
         except NotStarted as e:
             # A session that did not come up (Xvfb, the buses, Orca or the
             # target) before any key: one made anew is a start, not a second
@@ -782,7 +800,7 @@ def main():
             print(f"orca_game: the session did not start ({e}; logs in {work}); starting it once more")
             work = os.path.join(work, "again")
             os.makedirs(work, exist_ok=True)
-            report, problem, forbidden, failed, flooded = play(target, work)
+            report, problem, forbidden, failed = play(target, work)
     except (RuntimeError, subprocess.SubprocessError, OSError) as e:
         print(f"orca_game: the session did not start: {e} (logs in {work})")
         return 2
@@ -800,8 +818,6 @@ def main():
         print(f"[FORBIDDEN] {line}")
     if problem:
         print(f"[FAILED] {problem}")
-    if flooded and not target.flood_free:
-        print(f"[FLOOD] Orca's log has {flooded} lines of its flood guard")
     for line in key_to_speech(report):
         print("orca_game: " + line)
     ok = not failed and not forbidden and not problem

@@ -68,6 +68,24 @@ class TreeListener {
     return this.page.evaluate(() => document.activeElement?.id || '(none)');
   }
 
+  // What "where am I" reads where the keyboard is: on a drop-down, its
+  // name, entry, the entry's place among the entries in a screen reader's
+  // own words, and its description, the place from the option the
+  // drop-down names (aria-posinset, aria-setsize); elsewhere what the focus
+  // presents.
+  async where() {
+    const place = await this.page.evaluate(() => {
+      const face = document.activeElement;
+      if (face?.getAttribute('role') !== 'combobox') return null;
+      const option = document.getElementById(face.getAttribute('aria-activedescendant') || '');
+      if (!option) return '(the drop-down names no option)';
+      return `${option.getAttribute('aria-posinset')} of ${option.getAttribute('aria-setsize')}`;
+    });
+    if (place === null) return this.focused();
+    const { name, value, description } = await this.presentationOf(await this.focusedId());
+    return presented(name, value, place, description);
+  }
+
   // Presses the keys, as xdotool names them, and returns what the window's
   // live region said meanwhile, or null when it did not speak (or went with
   // the window). After each key, `afterEach` sees where the keyboard went.
@@ -242,7 +260,7 @@ async function expectCheck(page, ear, check, where) {
       break;
     }
     // Where the screen reader is, as the page's focus presents it.
-    case 'where': assert.equal(await ear.focused(), check.text, what); break;
+    case 'where': assert.equal(await ear.where(), check.text, what); break;
     case 'ended': assert.equal(await page.$('[id="frmMData"]'), null, what); break;
     case 'tabs': break;
     default: assert.fail(`${what}: no such check`);
