@@ -252,7 +252,13 @@ class ComboBox {
     if (this.enabled) this.face.removeAttribute('aria-disabled');
     else this.face.setAttribute('aria-disabled', 'true');
     this.face.tabIndex = this.enabled ? this.tab : -1;
-    if (!this.enabled) this.close();
+    // A locked face takes no keyboard, and holds its entry's text alone.
+    if (!this.enabled) {
+      this.close();
+      this.dropOptions();
+    } else {
+      this.takeKeyboard();
+    }
   }
 
   setVisible(visible) {
@@ -344,7 +350,7 @@ class ComboBox {
   // it would say by itself were it to change.
 
   takeKeyboard() {
-    if (document.activeElement !== this.face || this.chosen < 0) return;
+    if (document.activeElement !== this.face || this.chosen < 0 || !this.enabled) return;
     if (!this.entry) {
       const text = this.value.textContent;
       this.entry = this.makeOption(text);
