@@ -1,10 +1,13 @@
 # Two commands do all the set-up on a fresh Debian 12 machine:
 #   make run    installs what is missing, builds, and opens the window
 #   make test   installs what is missing, builds, and runs every test
+# and one is the quick check while working:
+#   make check  installs what is missing, builds, and runs every desktop test
+#               but the screen reader's
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build setup versions clean package package-check bench web serve web-test web-bench combobox-bench
+.PHONY: run test check build setup versions clean package package-check bench web serve web-test web-bench combobox-bench
 
 setup:
 	@scripts/setup-debian.sh
@@ -27,16 +30,25 @@ run: build
 # folder of its own and checked by lintian and man.
 SAN_BUILD ?= build-sanitize
 CHECK_PKG_BUILD ?= build-package-check
+FUZZ_BUILD ?= build-fuzz
 
 test: versions build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
-	JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
+	FUZZ_BUILD=$(FUZZ_BUILD) JOBS=$(JOBS) fuzz/run-fuzzers.sh --check
 	$(MAKE) --no-print-directory web-test
 	JOBS=$(JOBS) scripts/package-check.sh $(CHECK_PKG_BUILD)
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DRK_SANITIZE=ON >/dev/null
 	cmake --build $(SAN_BUILD) -j $(JOBS)
 	cd $(SAN_BUILD) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 \
 	  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --output-on-failure -j $(JOBS)
+
+# make check: the desktop build's tests of every label but orca (see
+# tests/CMakeLists.txt): the core, the window platform's contract, the
+# widgets and the window in each Japanese face at both scales, and the
+# accessibility bus without a screen reader, which takes a second or two.
+# No browser, no Orca, no sanitizer build: make test runs those too.
+check: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) -LE orca
 
 # The web page: the same core built by emscripten into $(WEB_BUILD)/site,
 # a folder any static web host can serve. Debian's emscripten finds its
@@ -76,10 +88,13 @@ web-test: web
 # of 10,000 to 833,333 lines against the desktop program's own benchmark
 # (built here), and in Chromium the same with the CPU slowed; each goal's
 # verdict follows the figures, and the command fails when one is missed; and
-# in Chromium a sheet of 200 actions brought back by a reload.
+# in Chromium a sheet of 200 actions brought back by a reload. The page is
+# timed as the tests drive it, through the test site's hooks, and weighed as
+# it ships.
 WEB_BENCH_ROUNDS ?= 5
 
 web-bench: web
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target site_test
 	scripts/web-test-packages.sh
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BENCH_TYPE) -DRK_BENCH=ON -DRK_TESTS=OFF >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target rk_bench
@@ -119,5 +134,6 @@ bench: setup
 	$(BENCH_BUILD)/bench/startup_bench || status=$$?; \
 	exit $$status
 
+# Every build folder the commands above make.
 clean:
-	rm -rf $(BUILD) $(BENCH_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(BENCH_BUILD) $(WEB_BUILD) $(SAN_BUILD) $(PKG_BUILD) $(CHECK_PKG_BUILD) $(FUZZ_BUILD)

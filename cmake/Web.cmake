@@ -1,36 +1,17 @@
-# The web page, built by emscripten: the same core and form as the desktop,
-# with the page's DOM as the window platform (src/console/platform/web). Included by
-# the top-level CMakeLists.txt when configured through emcmake.
+# The web page's site, built by emscripten: the same core and form as the
+# desktop, with the page's DOM as the window platform (src/console/platform/web).
+# Included by the top-level CMakeLists.txt when configured through emcmake,
+# after src/ has defined the libraries; tests/ builds the rest.
 #
+#   build-web/program/      the program as an ES module factory and its wasm
 #   build-web/site/         the page: index.html, its bundle (script and style
 #                           sheet) and wasm, KOVA.txt, its manifest and
 #                           icons, and the service worker
 #   build-web/site-test/    the same page with the test hooks in its bundle
-#   build-web/core_tests.js the core's tests, run under node
-#   build-web/site-tests/   the contract table and the decoding cases as a page
-
-set(RK_WEB_DOM_FILE ${CMAKE_SOURCE_DIR}/${RK_WEB_DOM})
-
-# A player's browser fetches the wasm before the page can start: a release
-# is built for size, a sixth less gzip than for speed, which keeps the page
-# within its weight; make web-bench times what that costs.
-if(CMAKE_BUILD_TYPE STREQUAL "Release")
-  add_compile_options(-Os)
-  add_link_options(-Os)
-endif()
-
-# The browser decodes code page 932; the C library here has no table for it.
-add_library(rk_core STATIC ${RK_PLATFORM_SOURCES} ${RK_MECHDATA_SOURCES} ${RK_CP932_BROWSER}
-  ${RK_SHEET_SOURCES} ${RK_FORM_SOURCES})
-target_include_directories(rk_core PUBLIC src)
-
-add_library(rk_memory STATIC ${RK_MEMORY_SOURCES})
-target_link_libraries(rk_memory PUBLIC rk_core)
-
-add_library(rk_web STATIC ${RK_WEB_SOURCES})
-target_link_libraries(rk_web PUBLIC rk_core)
-target_link_options(rk_web INTERFACE "SHELL:--js-library ${RK_WEB_DOM_FILE}")
-set_property(TARGET rk_web APPEND PROPERTY INTERFACE_LINK_DEPENDS ${RK_WEB_DOM_FILE})
+#                           (tests/web)
+#   build-web/*_tests.js    the core's tests of each layer, run under node
+#   build-web/site-tests/   the contract table and the decoding cases as a
+#                           page (tests/web)
 
 # What every page build shares: memory that grows with a long sheet, no
 # code made at run time, so the page's policy can forbid eval, and the
@@ -191,63 +172,3 @@ endfunction()
 
 set(RK_SITE_DIR ${CMAKE_BINARY_DIR}/site)
 rk_site(site ${RK_SITE_DIR} ${CMAKE_SOURCE_DIR}/${RK_WEB_SHELL_MAIN} "")
-
-if(RK_TESTS)
-  enable_testing()
-  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-
-  # The core's tests under node, on the real file system.
-  add_executable(core_tests ${RK_CORE_TEST_SOURCES})
-  target_link_libraries(core_tests PRIVATE rk_memory gtest gtest_main gmock)
-  target_include_directories(core_tests PRIVATE tests)
-  target_compile_definitions(core_tests PRIVATE RK_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  target_link_options(core_tests PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
-    -sEXIT_RUNTIME=1 -sTOTAL_STACK=1048576)
-  find_program(RK_NODE node REQUIRED)
-  add_test(NAME CoreTestsUnderNode COMMAND ${RK_NODE} --no-experimental-fetch $<TARGET_FILE:core_tests>)
-
-  # The page as the page's tests drive it: the same site, with the hooks
-  # of tests/web/hooks in its bundle, through which a test reads what the
-  # program holds where a test is about that.
-  set(RK_TEST_SITE_DIR ${CMAKE_BINARY_DIR}/site-test)
-  file(GLOB RK_TEST_HOOKS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/web/hooks/*.js)
-  rk_site(site_test ${RK_TEST_SITE_DIR} ${CMAKE_SOURCE_DIR}/tests/web/hooks/main.js "" ${RK_TEST_HOOKS})
-
-  # The platform contract table, and the decoding cases on the browser's own
-  # decoder, as a page: the contract waits for each real input that headless
-  # Chromium sends it, so it needs Asyncify.
-  set(RK_SITE_TESTS_DIR ${CMAKE_BINARY_DIR}/site-tests)
-  rk_exported_functions(RK_BROWSER_TEST_EXPORTS ${RK_WEB_EXPORTS})
-  add_executable(browser_tests ${RK_CONTRACT_TEST_SOURCES} ${RK_WEB_CONTRACT_TEST_SOURCES}
-    ${RK_BROWSER_TEST_SOURCES})
-  target_link_libraries(browser_tests PRIVATE rk_web rk_memory gtest gmock)
-  target_include_directories(browser_tests PRIVATE tests)
-  target_link_options(browser_tests PRIVATE ${RK_WEB_LINK_OPTIONS} -sASYNCIFY=1
-    -sASYNCIFY_IMPORTS=rk_test_input -sEXPORTED_FUNCTIONS=_main,${RK_BROWSER_TEST_EXPORTS})
-  set_target_properties(browser_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${RK_PROGRAM_DIR})
-  rk_bundle(${RK_SITE_TESTS_DIR}/browser_tests.js ${CMAKE_SOURCE_DIR}/tests/web/site/main.js esm
-    "rivetkeeper-browser-tests=${RK_PROGRAM_DIR}/browser_tests.js" ${RK_PAGE_MODULES} ${RK_SHELL_MODULES}
-    ${CMAKE_SOURCE_DIR}/tests/web/site/harness.js ${RK_TEST_HOOKS} browser_tests)
-  add_custom_command(OUTPUT ${RK_SITE_TESTS_DIR}/browser_tests.wasm
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${RK_PROGRAM_DIR}/browser_tests.wasm
-            ${RK_SITE_TESTS_DIR}/browser_tests.wasm
-    DEPENDS browser_tests)
-  rk_copy_into(${RK_SITE_TESTS_DIR} RK_SITE_TEST_COPIES ${CMAKE_SOURCE_DIR}/tests/web/site/index.html)
-  add_custom_target(site_tests ALL DEPENDS ${RK_SITE_TESTS_DIR}/browser_tests.js
-    ${RK_SITE_TESTS_DIR}/browser_tests.wasm ${RK_SITE_TEST_COPIES})
-
-  # The page's keyboard game heard through Orca, as the program's is on the
-  # desktop (KeyboardGameHeardThroughOrca there): in Firefox ESR and in
-  # Chromium (not headless: its renderer's accessibility forced on), which
-  # expose the page on the accessibility bus. A real screen reader on a
-  # shared machine: alone, with room for a slow one.
-  find_program(RK_PYTHON python3 REQUIRED)
-  add_test(NAME PageKeyboardGameHeardThroughOrca
-    COMMAND ${RK_PYTHON} ${CMAKE_SOURCE_DIR}/tests/a11y/orca_game.py --page firefox ${RK_SITE_DIR})
-  add_test(NAME PageKeyboardGameHeardThroughOrcaInChromium
-    COMMAND ${RK_PYTHON} ${CMAKE_SOURCE_DIR}/tests/a11y/orca_game.py --page chromium ${RK_SITE_DIR})
-  set_tests_properties(PageKeyboardGameHeardThroughOrca PageKeyboardGameHeardThroughOrcaInChromium
-    PROPERTIES RUN_SERIAL ON TIMEOUT 900)
-endif()

@@ -18,6 +18,8 @@ packages=(
   librsvg2-bin
   # the web page's test engines; webkit2gtk-driver brings WebKitGTK's MiniBrowser, drawn on Xvfb
   chromium firefox-esr webkit2gtk-driver
+  # runs the Nu HTML checker (npm's vnu-jar) on the page
+  default-jre-headless
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng at-spi2-core dbus-daemon dbus-bin xdotool
 )
 

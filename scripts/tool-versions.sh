@@ -48,5 +48,6 @@ tool "Chromium" chromium
 tool "Firefox ESR" firefox-esr optional
 tool "WebKitWebDriver" WebKitWebDriver optional
 tool "rsvg-convert" rsvg-convert
+tool "Java (Nu checker)" java
 tool "Orca" orca
 tool "lintian" lintian

@@ -52,12 +52,23 @@ function bytesOfText(text) {
   return bytes;
 }
 
+// The program's code, fetched and compiled from the page's first moment on,
+// beside the roster and while the rest of the program's start is made; as
+// a whole where the host does not say it is wasm.
+function compileProgram() {
+  const fetched = () => fetch(new URL('rivetkeeper.wasm', import.meta.url), { credentials: 'same-origin' });
+  const whole = () => fetched().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+  if (!WebAssembly.compileStreaming) return whole();
+  return WebAssembly.compileStreaming(fetched()).catch(whole);
+}
+
 // `createProgram`: the program's module factory, which the build links with
 // this page; `dom`: the page's side of the window platform.
 export function startPage(createProgram, dom = new DomPlatform()) {
   const roster = fetch('KOVA.txt', { cache: 'no-cache', credentials: 'same-origin' })
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .catch(() => null);
+  const code = compileProgram();
   const storage = tabStorage();
 
   function tryStorage(work) {
@@ -108,6 +119,11 @@ export function startPage(createProgram, dom = new DomPlatform()) {
   const program = {
     rkDom: dom,
     rkSession: session,
+    instantiateWasm(imports, receive) {
+      code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => console.error('the program did not start: ' + error));
+      return {};
+    },
     preRun: [() => {
       program.FS.mkdir(folder);
       program.addRunDependency('KOVA.txt');
@@ -120,9 +136,13 @@ export function startPage(createProgram, dom = new DomPlatform()) {
         program.removeRunDependency('KOVA.txt');
       });
     }],
-    // The program has started: a mark on the page's timeline, where a
-    // profile (and the page's bench) finds it.
-    postRun: [() => performance.mark('rk-ready')],
+    // The program has started: what it made goes on the page in one pass,
+    // and a mark on the page's timeline says so, where a profile (and the
+    // page's bench) finds it.
+    postRun: [() => {
+      program._rk_dom_flush();
+      performance.mark('rk-ready');
+    }],
   };
   createProgram(program);
 
@@ -150,6 +170,7 @@ export function startPage(createProgram, dom = new DomPlatform()) {
       return settle(bytes).then((digest) => {
         session.digest = digest;
         program._rk_restart(kept ? 1 : 0);
+        program._rk_dom_flush();
       });
     });
   });

@@ -218,14 +218,19 @@ WebListBox* WebPlatform::ListBoxOf(Handle element) const { return dynamic_cast<W
 
 }  // namespace rk::web
 
+// Each of the page's ways into the program ends by sending the page what
+// the program made meanwhile, in one batch.
+
 // The page's one way into the program: every DOM event the window answers.
 extern "C" void rk_dispatch(int element, int event, int arg) {
   if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatch(element, event, arg);
+  rk::web::dom::Flush();
 }
 
 // After the last event of one action: what it made heard is said.
 extern "C" void rk_dispatch_done() {
   if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatched();
+  rk::web::dom::Flush();
 }
 
 // A drop-down list's widget asks for the texts of the rows it draws; the
@@ -234,13 +239,16 @@ extern "C" void rk_entry_texts(int element, int first, int count) {
   const rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
   const rk::web::WebDropDownList* list = platform ? platform->DropDownListOf(element) : nullptr;
   if (list) list->AnswerEntries(first, count);
+  rk::web::dom::Flush();
 }
 
 // A list box's count, as the page looks at its lines again; -1 for no list.
 extern "C" int rk_list_sync(int element) {
   rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
   rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
-  return list ? list->Sync() : -1;
+  const int count = list ? list->Sync() : -1;
+  rk::web::dom::Flush();
+  return count;
 }
 
 // The texts and places of the rows the page draws of a list box, given to
@@ -249,4 +257,5 @@ extern "C" void rk_list_lines(int element, int first, int count) {
   const rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
   const rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
   if (list) list->AnswerLines(first, count);
+  rk::web::dom::Flush();
 }
