@@ -72,15 +72,13 @@ class Step:
         self.never = never        # not heard from the first key to the next step's speech
 
 
-def orca_pieces(row, moved, changed, target, at):
+def orca_pieces(row, moved, changed, target):
     """What Orca must say for a step, in order: the window, as the target
     names it; what the live region said, alone, as a notification; on
     reaching a control its name, role and value, in the target's order;
     where the value changed in place, the value alone; in a step that names
     no place, each hit box's state and name, as flat review reads them, and
-    what where am I reads of the control the keyboard is on (`at`: its
-    object name, its name, and whether its value changed since the keyboard
-    came), in the target's words."""
+    what where am I reads of the control the keyboard is on."""
     pieces = [target.window_piece(text) for kind, _, text in row["checks"] if kind == "window"]
     if row["said"]:
         pieces.append("notification " + row["said"])
@@ -90,8 +88,7 @@ def orca_pieces(row, moved, changed, target, at):
         pieces.append(row["value"])
     if not row["at"]:
         pieces += [text for kind, _, text in row["checks"] if kind == "box"]
-        pieces += [word for kind, _, text in row["checks"] if kind == "where"
-                   for word in target.where_text(text, *at).split()]
+        pieces += [word for kind, _, text in row["checks"] if kind == "where" for word in text.split()]
     return [piece for piece in pieces if piece]
 
 
@@ -100,7 +97,7 @@ def read_steps(target, path=TABLE):
     with open(path, encoding="utf-8") as f:
         lines = [line.rstrip("\n") for line in f if line.strip() and not line.startswith("#")]
     columns = lines[0].split("\t")
-    steps, place, value, name, since = [], None, None, None, False
+    steps, place, value = [], None, None
     for line in lines[1:]:
         cells = line.split("\t")
         row = dict(zip(columns, cells + [""] * (len(columns) - len(cells))))
@@ -121,8 +118,7 @@ def read_steps(target, path=TABLE):
         if row["at"]:
             moved = place is None or row["at"] != place
             changed = not moved and row["value"] != value
-            since = changed or (since and not moved)
-            place, value, name = row["at"], row["value"], row["name"]
+            place, value = row["at"], row["value"]
         # Where nothing is said, Orca announces nothing either; a locked
         # field's text is read, never spoken as a selection, nor as one
         # undone on leaving it.
@@ -130,8 +126,7 @@ def read_steps(target, path=TABLE):
         locked_field = row["at"].startswith("txt")
         if locked_field:
             never.append("unselected")
-        at = (place or "", name or "", since)
-        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target, at), never,
+        steps.append(Step(row["step"], presses, until, orca_pieces(row, moved, changed, target), never,
                           bool(row["said"]), locked_field))
     return steps
 
@@ -154,9 +149,6 @@ class Program:
 
     def window_piece(self, title):
         return title + " frame"
-
-    def where_text(self, text, place, name, changed):
-        return text
 
     # The game's text fields are all locked by then.
     def reached_pieces(self, kind, name, value):
@@ -322,20 +314,6 @@ class Page:
 
     def window_piece(self, title):
         return title
-
-    # On a drop-down, where am I reads the option the drop-down names, which
-    # Orca 43 reads with the option's own place and set size, and with the
-    # drop-down's name only where it came to the option from outside the
-    # drop-down: in Firefox, as Tab left it ("胴中央（背） combo box
-    # collapsed 2 9 of 9 装甲"); after a change Orca came to the option from
-    # the drop-down's option before it, and reads "6 7 of 9 内部構造".
-    # Chromium exposes the option as a list item, whose where am I holds no
-    # name but its own: "list item 2 9 of 9 装甲". The page names the
-    # drop-down on the drop-down itself; its own runner checks that.
-    def where_text(self, text, place, name, changed):
-        if place.startswith("cbo") and (self.browser == "chromium" or changed) and text.startswith(name + " "):
-            return text[len(name) + 1:]
-        return text
 
     def reached_pieces(self, kind, name, value):
         if kind == "cbo":

@@ -91,7 +91,7 @@ inEachEngine((engine) => {
       const option = document.getElementById(document.getElementById(id).getAttribute('aria-activedescendant'));
       return [option.getAttribute('aria-label'), option.getAttribute('role'), option.getAttribute('aria-selected'),
         option.getAttribute('aria-posinset'), option.getAttribute('aria-setsize'), option.parentElement.getAttribute('role')];
-    }, track), ['32767', 'option', 'true', '65535', '65535', 'listbox']);
+    }, track), ['左脚 32767', 'option', 'true', '65535', '65535', 'listbox'], 'named with the list\'s name before the entry');
     await page.close();
   });
 
@@ -284,17 +284,17 @@ inEachEngine((engine) => {
     assert.deepEqual(await face(), { shown: '100', hidden: null, options: [] }, 'before the keyboard, the entry alone');
     await phase('focus');
     await focusFace(page, counter);
-    assert.deepEqual(await face(), { shown: '100', hidden: 'true', options: [['100', 'true', '101/101', '残弾', true, true]] });
+    assert.deepEqual(await face(), { shown: '100', hidden: 'true', options: [['残弾 100', 'true', '101/101', '残弾', true, true]] });
 
     await phase('picks');
     await page.keyboard.press('ArrowUp');
     await afterFrame();
     assert.deepEqual(await face(), { shown: '99', hidden: 'true', options: [
-      ['99', 'false', '100/101', null, false, true], ['99', 'true', '100/101', '残弾', true, true]] });
+      ['残弾 99', 'false', '100/101', null, false, true], ['残弾 99', 'true', '100/101', '残弾', true, true]] });
     await page.keyboard.press('ArrowUp');
     await afterFrame();
     assert.deepEqual(await face(), { shown: '98', hidden: 'true', options: [
-      ['98', 'false', '99/101', null, false, true], ['98', 'true', '99/101', '残弾', true, true]] });
+      ['残弾 98', 'false', '99/101', null, false, true], ['残弾 98', 'true', '99/101', '残弾', true, true]] });
     // The caller changes the count under the choice: the place follows.
     await page.evaluate((id) => window.rkBoxes[id].setCount(120), counter);
     assert.deepEqual((await face()).options.map((option) => option[2]), ['99/120', '99/120']);
@@ -318,8 +318,11 @@ inEachEngine((engine) => {
     await page.keyboard.press('ArrowUp');
     await afterFrame();
     assert.deepEqual((await face()).options.filter((option) => option[4]).map((option) => option.slice(0, 3)),
-      [['90', 'true', '91/101']]);
+      [['残弾 90', 'true', '91/101']]);
     assert.deepEqual(await takePicks(page), [{ id: counter, index: 97, shown: '97' }]);
+    // Renamed, the face's options say the new name.
+    await page.evaluate((id) => window.rkBoxes[id].setLabel('弾薬'), counter);
+    assert.deepEqual([...new Set((await face()).options.map((option) => option[0]))], ['弾薬 90']);
 
     // Emptied under the keyboard, the face holds no option, and no place.
     await page.evaluate((id) => window.rkBoxes[id].setCount(0), counter);

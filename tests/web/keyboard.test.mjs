@@ -39,7 +39,7 @@ class TreeListener {
     walk(tree);
     assert.ok(node, 'something has the focus');
     if (node.role === 'listbox') return this.currentLine();
-    return [node.name, node.value, node.description].filter((part, i, all) => part && all.indexOf(part) === i).join(' ');
+    return presented(node.name, node.value, node.description);
   }
 
   async currentLine() {
@@ -192,7 +192,19 @@ function nextOnRound(round, from, key) {
   return round[(at + (key === 'Tab' ? 1 : round.length - 1)) % round.length];
 }
 
-const presented = (...parts) => parts.filter((part, i, all) => part && all.indexOf(part) === i).join(' ');
+// Name, value, place and description as a screen reader says them, each
+// once. Chromium gives a drop-down the value of the option it names, whose
+// name says the drop-down's name before the entry: the name is said once.
+const presented = (...parts) => {
+  const said = [];
+  for (const part of parts) {
+    if (!part) continue;
+    const before = said[said.length - 1];
+    const rest = before && part.startsWith(`${before} `) ? part.slice(before.length + 1) : part;
+    if (!said.includes(rest)) said.push(rest);
+  }
+  return said.join(' ');
+};
 
 // The keyboard game's steps the page plays, with its own keys: the table's
 // own comments say what each column means.

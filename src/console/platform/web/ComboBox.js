@@ -309,6 +309,8 @@ class ComboBox {
       if (value) element.setAttribute(attribute, value);
       else element.removeAttribute(attribute);
     }
+    const text = this.value.textContent;
+    for (const option of [this.entry, this.former, this.coming]) this.showOn(option, text);
   }
 
   // The texts of `count` entries from `first`, as the caller gives them.
@@ -386,10 +388,15 @@ class ComboBox {
   }
 
   // The option stands for the entry with `text`, at the chosen entry's
-  // place among the entries.
+  // place among the entries, named with the face's name before the entry:
+  // a screen reader on the option, where the face's name is not read with
+  // it (where am I), still says which list it is in.
   showOn(option, text) {
     if (!option) return;
-    if (option.getAttribute('aria-label') !== text) option.setAttribute('aria-label', text);
+    const name = accessibleNameOf(this.face);
+    const label = name ? `${name} ${text}` : text;
+    if (option.getAttribute('aria-label') !== label) option.setAttribute('aria-label', label);
+    option.dataset.entry = text;
     const size = String(this.count);
     const position = String(this.chosen + 1);
     if (option.getAttribute('aria-setsize') !== size) option.setAttribute('aria-setsize', size);
@@ -461,7 +468,7 @@ class ComboBox {
     old.setAttribute('aria-selected', 'false');
     this.markActive();
     old.removeAttribute('aria-description');
-    this.heard = next.getAttribute('aria-label');
+    this.heard = next.dataset.entry;
   }
 
   cancelSwap() {
