@@ -39,15 +39,16 @@ function readControls(ids, withEntries, whole) {
   // told them: by the option the face names, once the face has had the
   // keyboard; before, the face holds its entry's text alone, and the place
   // and count are those of the entry its popup draws as the chosen one
-  // (bold), opened as an assistive technology's click does (none where the
-  // player cannot open it).
+  // (bold), opened as an assistive technology's click does. A locked face
+  // takes no keyboard and opens nothing: of it, only its text.
   const placeOf = (face) => {
+    if (face.getAttribute('aria-disabled') === 'true') return { index: -1, count: 0 };
     const option = face.querySelector('[role="option"][aria-selected="true"]');
     if (option) {
       return { index: Number(option.getAttribute('aria-posinset')) - 1, count: Number(option.getAttribute('aria-setsize')) };
     }
     const popup = document.getElementById(face.getAttribute('aria-controls') || '');
-    if (!face.textContent || !popup || face.getAttribute('aria-disabled') === 'true' || !face.getClientRects().length ||
+    if (!face.textContent || !popup || !face.getClientRects().length ||
         document.querySelector('dialog[open]')) return { index: -1, count: 0 };
     const before = document.activeElement;
     face.click();

@@ -252,13 +252,11 @@ class ComboBox {
     if (this.enabled) this.face.removeAttribute('aria-disabled');
     else this.face.setAttribute('aria-disabled', 'true');
     this.face.tabIndex = this.enabled ? this.tab : -1;
-    // A locked face takes no keyboard, and holds its entry's text alone.
-    if (!this.enabled) {
-      this.close();
-      this.dropOptions();
-    } else {
-      this.takeKeyboard();
-    }
+    // A locked face takes no keyboard; its option, where it has one, stays,
+    // as every change a browser tells of while the sheet is built costs a
+    // screen reader time.
+    if (!this.enabled) this.close();
+    else this.takeKeyboard();
   }
 
   setVisible(visible) {
