@@ -324,9 +324,14 @@ inEachEngine((engine) => {
     await page.evaluate((id) => window.rkBoxes[id].setLabel('弾薬'), counter);
     assert.deepEqual([...new Set((await face()).options.map((option) => option[0]))], ['弾薬 90']);
 
-    // Emptied under the keyboard, the face holds no option, and no place.
+    // Emptied under the keyboard, the face holds no option, and no place;
+    // its empty text is nobody's. Filled again, the text is a screen
+    // reader's until the face has the keyboard again.
     await page.evaluate((id) => window.rkBoxes[id].setCount(0), counter);
-    assert.deepEqual(await face(), { shown: '', hidden: null, options: [] });
+    assert.deepEqual(await face(), { shown: '', hidden: 'true', options: [] });
+    await focusFace(page, 'cmdOutside');
+    await page.evaluate((id) => { window.rkBoxes[id].setCount(101); window.rkBoxes[id].setIndex(5); }, counter);
+    assert.deepEqual(await face(), { shown: '5', hidden: null, options: [] });
     await page.close();
   });
 

@@ -356,9 +356,18 @@ class ComboBox {
       this.entry = this.makeOption(text);
       this.entry.setAttribute('aria-selected', 'true');
       this.heard = text;
-      this.value.setAttribute('aria-hidden', 'true');
+      this.showValue();
     }
     this.markActive();
+  }
+
+  // The face's text is a screen reader's too where the face names no
+  // option and has a text to tell: an empty face's text stays out, so that
+  // a sheet that empties and fills again is not told of every face's part
+  // going and coming (Firefox tells of each).
+  showValue() {
+    if (this.entry || !this.value.textContent) this.value.setAttribute('aria-hidden', 'true');
+    else this.value.removeAttribute('aria-hidden');
   }
 
   // The face holds the entry's text alone again.
@@ -367,7 +376,7 @@ class ComboBox {
     this.cancelSwap();
     for (const option of [this.entry, this.former, this.coming]) if (option) option.parentNode.remove();
     this.entry = this.former = this.coming = null;
-    this.value.removeAttribute('aria-hidden');
+    this.showValue();
     if (!this.isOpen()) this.face.removeAttribute('aria-activedescendant');
   }
 
@@ -422,6 +431,7 @@ class ComboBox {
     if (this.chosen < 0) this.dropOptions();
     if (!this.entry) {
       this.takeKeyboard();
+      this.showValue();
       return;
     }
     for (const option of [this.entry, this.former, this.coming]) this.showOn(option, text);
