@@ -77,7 +77,8 @@ def orca_pieces(row, moved, changed, target):
     names it; what the live region said, alone, as a notification; on
     reaching a control its name, role and value, in the target's order;
     where the value changed in place, the value alone; in a step that names
-    no place, each hit box's state and name, as flat review reads them."""
+    no place, each hit box's state and name, as flat review reads them, and
+    what where am I reads of the control the keyboard is on."""
     pieces = [target.window_piece(text) for kind, _, text in row["checks"] if kind == "window"]
     if row["said"]:
         pieces.append("notification " + row["said"])
@@ -137,7 +138,6 @@ class Program:
     runners = ["orca"]
     tools = ()
     focus_window = True
-    flood_free = True
 
     def __init__(self, path):
         self.path = path
@@ -295,7 +295,6 @@ class Page:
     # What the page cannot do and what Orca cannot do, it cannot do either;
     # "orca page" names what Orca cannot do on the page alone.
     runners = ["orca", "page", "orca page"]
-    flood_free = False
     # The browser has the keyboard from its start, with the page in it:
     # focusing its window again would have Orca announce the window anew
     # over the first key.
@@ -386,9 +385,8 @@ class Page:
 FORBIDDEN = [r"Unable to find active window"]
 
 # Orca falling so far behind that it thinks of dropping events: what it
-# drops, the player never hears. The program must never make it; on the page
-# it is reported, not failed: a browser tells several events of its own for
-# each change of the page.
+# drops, the player never hears. Neither the program nor the page must ever
+# make it.
 FLOODED = re.compile(r"EVENT MANAGER: (FLOOD\?|DELUGE)|Pruning event queue|Ignoring event type due to deluge")
 
 # Orca announcing an object it moved to: before the player's first key it
@@ -700,12 +698,10 @@ def play(target, work):
             else:
                 report.append(Played("the end marker", [], [], [marker], None, 0, False))
                 failed = True
-        forbidden = went_alone + [line for line in log.since(focused_at) if any(re.search(p, line) for p in FORBIDDEN)]
-        flooded = [line for line in log.since(focused_at) if FLOODED.search(line)]
-        if target.flood_free:
-            forbidden += flooded
+        forbidden = went_alone + [line for line in log.since(focused_at)
+                                  if FLOODED.search(line) or any(re.search(p, line) for p in FORBIDDEN)]
         orca.terminate()
-        return report, problem, forbidden, failed, len(flooded)
+        return report, problem, forbidden, failed
     finally:
         target.stop()
         session.stop()
@@ -774,7 +770,7 @@ def main():
     os.makedirs(work, exist_ok=True)
     try:
         try:
-            report, problem, forbidden, failed, flooded = play(target, work)
+            report, problem, forbidden, failed = play(target, work)
         except NotStarted as e:
             # A session that did not come up (Xvfb, the buses, Orca or the
             # target) before any key: one made anew is a start, not a second
@@ -782,7 +778,7 @@ def main():
             print(f"orca_game: the session did not start ({e}; logs in {work}); starting it once more")
             work = os.path.join(work, "again")
             os.makedirs(work, exist_ok=True)
-            report, problem, forbidden, failed, flooded = play(target, work)
+            report, problem, forbidden, failed = play(target, work)
     except (RuntimeError, subprocess.SubprocessError, OSError) as e:
         print(f"orca_game: the session did not start: {e} (logs in {work})")
         return 2
@@ -800,8 +796,6 @@ def main():
         print(f"[FORBIDDEN] {line}")
     if problem:
         print(f"[FAILED] {problem}")
-    if flooded and not target.flood_free:
-        print(f"[FLOOD] Orca's log has {flooded} lines of its flood guard")
     for line in key_to_speech(report):
         print("orca_game: " + line)
     ok = not failed and not forbidden and not problem

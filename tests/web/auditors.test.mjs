@@ -56,6 +56,12 @@ inEachEngine((engine) => {
     const page = await opened.page();
     const player = new Player(page, engine);
     await assertAudited(page, 'a fresh load');
+    // The keyboard on a drop-down, and an entry it picked there: the face's
+    // own options.
+    await page.evaluate(() => document.getElementById('cboCode').focus());
+    await page.keyboard.press('ArrowDown');
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    await assertAudited(page, 'an entry picked with the keyboard');
     await player.pick('cboCode', 1);
     await player.click('cmdSelect');
     await assertAudited(page, 'a mech picked and "選択" pressed');

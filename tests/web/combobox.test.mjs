@@ -83,9 +83,15 @@ inEachEngine((engine) => {
       rowId(track, 65533), rowId(track, 65534));
     assert.deepEqual(selected, ['true', 'false']);
 
+    // Closed, the face names its own option again: the chosen entry.
     await page.keyboard.press('Escape');
     state = await listState(page, track);
-    assert.deepEqual([state.expanded, state.active, state.popupShown], ['false', null, false]);
+    assert.deepEqual([state.expanded, state.popupShown], ['false', false]);
+    assert.deepEqual(await page.evaluate((id) => {
+      const option = document.getElementById(document.getElementById(id).getAttribute('aria-activedescendant'));
+      return [option.getAttribute('aria-label'), option.getAttribute('role'), option.getAttribute('aria-selected'),
+        option.getAttribute('aria-posinset'), option.getAttribute('aria-setsize'), option.parentElement.getAttribute('role')];
+    }, track), ['左脚 32767', 'option', 'true', '65535', '65535', 'listbox'], 'named with the list\'s name before the entry');
     await page.close();
   });
 
@@ -239,46 +245,93 @@ inEachEngine((engine) => {
     await page.close();
   });
 
-  // A screen reader follows a closed list by the option its face selects;
-  // an option that goes from a list the keyboard has left has Chromium
-  // tell Orca of a selection there, and Orca goes back to that list.
-  test(`the face's options come only with the picks the keyboard makes on it; none goes when the keyboard leaves or comes back, in ${engine.title}`, async () => {
+  // What a screen reader finds on the face: until the face first has the
+  // keyboard, the entry's text; from then on the option the face names, at
+  // the entry's place. A new entry comes on an option made for it, which
+  // the face names a frame later; the option named before stays, standing
+  // for the same entry, until the next entry comes. Each option stands in
+  // a list of its own.
+  test(`the face holds its entry as text until it has the keyboard, then as its own option; a new entry comes on a new option, in ${engine.title}`, async () => {
     const page = await opened.page();
     await page.evaluate((id) => {
-      window.rkOptionChanges = [];
-      const record = (nodes, phase, change) => {
-        for (const node of nodes) {
-          if (node.getAttribute?.('role') === 'option') window.rkOptionChanges.push(`${phase}: ${change}`);
-        }
-      };
+      window.rkGone = [];
       new MutationObserver((records) => {
         for (const r of records) {
-          record(r.addedNodes, window.rkPhase, 'added');
-          record(r.removedNodes, window.rkPhase, 'removed');
+          for (const node of r.removedNodes) {
+            const option = node.getAttribute?.('role') === 'option' ? node : node.querySelector?.('[role="option"]');
+            if (option) window.rkGone.push(window.rkPhase);
+          }
         }
       }).observe(document.getElementById(id), { childList: true, subtree: true });
     }, counter);
     const phase = (name) => page.evaluate((name) => { window.rkPhase = name; }, name);
-    const shownOptions = () => page.$eval(byId(counter), (face) => [...face.querySelectorAll('[role="option"]')]
-      .map((option) => `${option.textContent}:${option.getAttribute('aria-selected')}`));
+    // The face's options as a screen reader finds them: name, selected,
+    // place, description, and whether the face names it; the text the face
+    // shows, and whether it is for the eye alone.
+    const face = () => page.$eval(byId(counter), (element) => ({
+      shown: element.textContent,
+      hidden: element.querySelector('.rk-cb-value').getAttribute('aria-hidden'),
+      options: [...element.querySelectorAll('[role="option"]')].map((option) => [
+        option.getAttribute('aria-label'), option.getAttribute('aria-selected'),
+        `${option.getAttribute('aria-posinset')}/${option.getAttribute('aria-setsize')}`,
+        option.getAttribute('aria-description'), element.getAttribute('aria-activedescendant') === option.id,
+        option.parentElement.getAttribute('role') === 'listbox' && option.parentElement.children.length === 1,
+      ]),
+    }));
+    const afterFrame = () => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0))));
+    await page.evaluate((id) => window.rkBoxes[id].setDescription('残弾'), counter);
 
+    assert.deepEqual(await face(), { shown: '100', hidden: null, options: [] }, 'before the keyboard, the entry alone');
     await phase('focus');
     await focusFace(page, counter);
+    assert.deepEqual(await face(), { shown: '100', hidden: 'true', options: [['残弾 100', 'true', '101/101', '残弾', true, true]] });
+
     await phase('picks');
     await page.keyboard.press('ArrowUp');
+    await afterFrame();
+    assert.deepEqual(await face(), { shown: '99', hidden: 'true', options: [
+      ['残弾 99', 'false', '100/101', null, false, true], ['残弾 99', 'true', '100/101', '残弾', true, true]] });
     await page.keyboard.press('ArrowUp');
+    await afterFrame();
+    assert.deepEqual(await face(), { shown: '98', hidden: 'true', options: [
+      ['残弾 98', 'false', '99/101', null, false, true], ['残弾 98', 'true', '99/101', '残弾', true, true]] });
+    // The caller changes the count under the choice: the place follows.
+    await page.evaluate((id) => window.rkBoxes[id].setCount(120), counter);
+    assert.deepEqual((await face()).options.map((option) => option[2]), ['99/120', '99/120']);
+    await page.evaluate((id) => window.rkBoxes[id].setCount(101), counter);
+
+    // The keyboard leaves and comes back: nothing goes nor comes.
     await phase('away');
     await focusFace(page, 'cmdOutside');
-    await pause(1500);
+    await afterFrame();
     await phase('back');
     await focusFace(page, counter);
-    await pause(300);
-    await phase('away again');
-    await focusFace(page, 'cmdOutside');
-    await pause(1500);
-    assert.deepEqual(await page.evaluate(() => window.rkOptionChanges), ['picks: added', 'picks: added']);
-    assert.deepEqual(await shownOptions(), [':false', ':false', '98:true'], 'the entries shown before stay, empty');
+    await afterFrame();
+    assert.equal((await face()).options.length, 2);
+    assert.deepEqual(await page.evaluate(() => window.rkGone), ['picks'],
+      'an option goes only once the entry after the next has come');
     assert.deepEqual(await takePicks(page), [{ id: counter, index: 99, shown: '99' }, { id: counter, index: 98, shown: '98' }]);
+
+    // A pick the caller refuses shows what it chose: the option that comes
+    // for it stands for that.
+    await page.evaluate(() => { window.rkRefuse['cboWeapon(0)'] = { index: 97, back: 90 }; });
+    await page.keyboard.press('ArrowUp');
+    await afterFrame();
+    assert.deepEqual((await face()).options.filter((option) => option[4]).map((option) => option.slice(0, 3)),
+      [['残弾 90', 'true', '91/101']]);
+    assert.deepEqual(await takePicks(page), [{ id: counter, index: 97, shown: '97' }]);
+    // Renamed, the face's options say the new name.
+    await page.evaluate((id) => window.rkBoxes[id].setLabel('弾薬'), counter);
+    assert.deepEqual([...new Set((await face()).options.map((option) => option[0]))], ['弾薬 90']);
+
+    // Emptied under the keyboard, the face holds no option, and no place;
+    // its empty text is nobody's. Filled again, the text is a screen
+    // reader's until the face has the keyboard again.
+    await page.evaluate((id) => window.rkBoxes[id].setCount(0), counter);
+    assert.deepEqual(await face(), { shown: '', hidden: 'true', options: [] });
+    await focusFace(page, 'cmdOutside');
+    await page.evaluate((id) => { window.rkBoxes[id].setCount(101); window.rkBoxes[id].setIndex(5); }, counter);
+    assert.deepEqual(await face(), { shown: '5', hidden: null, options: [] });
     await page.close();
   });
 

@@ -39,7 +39,7 @@ class TreeListener {
     walk(tree);
     assert.ok(node, 'something has the focus');
     if (node.role === 'listbox') return this.currentLine();
-    return [node.name, node.value, node.description].filter((part, i, all) => part && all.indexOf(part) === i).join(' ');
+    return presented(node.name, node.value, node.description);
   }
 
   async currentLine() {
@@ -66,6 +66,24 @@ class TreeListener {
 
   async focusedId() {
     return this.page.evaluate(() => document.activeElement?.id || '(none)');
+  }
+
+  // What "where am I" reads where the keyboard is: on a drop-down, its
+  // name, entry, the entry's place among the entries in a screen reader's
+  // own words, and its description, the place from the option the
+  // drop-down names (aria-posinset, aria-setsize); elsewhere what the focus
+  // presents.
+  async where() {
+    const place = await this.page.evaluate(() => {
+      const face = document.activeElement;
+      if (face?.getAttribute('role') !== 'combobox') return null;
+      const option = document.getElementById(face.getAttribute('aria-activedescendant') || '');
+      if (!option) return '(the drop-down names no option)';
+      return `${option.getAttribute('aria-posinset')} of ${option.getAttribute('aria-setsize')}`;
+    });
+    if (place === null) return this.focused();
+    const { name, value, description } = await this.presentationOf(await this.focusedId());
+    return presented(name, value, place, description);
   }
 
   // Presses the keys, as xdotool names them, and returns what the window's
@@ -174,7 +192,19 @@ function nextOnRound(round, from, key) {
   return round[(at + (key === 'Tab' ? 1 : round.length - 1)) % round.length];
 }
 
-const presented = (...parts) => parts.filter((part, i, all) => part && all.indexOf(part) === i).join(' ');
+// Name, value, place and description as a screen reader says them, each
+// once. Chromium gives a drop-down the value of the option it names, whose
+// name says the drop-down's name before the entry: the name is said once.
+const presented = (...parts) => {
+  const said = [];
+  for (const part of parts) {
+    if (!part) continue;
+    const before = said[said.length - 1];
+    const rest = before && part.startsWith(`${before} `) ? part.slice(before.length + 1) : part;
+    if (!said.includes(rest)) said.push(rest);
+  }
+  return said.join(' ');
+};
 
 // The keyboard game's steps the page plays, with its own keys: the table's
 // own comments say what each column means.
@@ -242,7 +272,7 @@ async function expectCheck(page, ear, check, where) {
       break;
     }
     // Where the screen reader is, as the page's focus presents it.
-    case 'where': assert.equal(await ear.focused(), check.text, what); break;
+    case 'where': assert.equal(await ear.where(), check.text, what); break;
     case 'ended': assert.equal(await page.$('[id="frmMData"]'), null, what); break;
     case 'tabs': break;
     default: assert.fail(`${what}: no such check`);

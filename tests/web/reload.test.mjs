@@ -19,7 +19,7 @@ import { inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage, withS
 import { testSite } from './support/build.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
-import { wholeSheet } from './support/sheet.mjs';
+import { controlState, wholeSheet } from './support/sheet.mjs';
 import { serveFolder } from './support/server.mjs';
 
 const siteFolder = testSite;
@@ -306,11 +306,14 @@ inEachEngine((engine) => {
       await page.waitForFunction(() => document.getElementById('rk-message')?.open);
       assert.match((await player.closeMessages())[0], /3 行目：/);
       await player.pick('cboCode', 1);
+      assert.deepEqual((await controlState(page, 'cboCode', { entries: true })).entries.length, 2,
+        'the dropped roster\'s two mechs');
       await player.click('cmdSelect');
       await player.pick('cboMData(1)', 2);
       const played = await wholeSheet(page);
-      assert.deepEqual([played.controls.cboCode.text, played.controls.cboCode.count], ['DR-1', 2],
-        'the dropped roster\'s second mech, of two, locked');
+      // A locked list holds its entry's text alone.
+      assert.deepEqual([played.controls.cboCode.text, played.controls.cboCode.disabled], ['DR-1', true],
+        'the dropped roster\'s second mech, locked');
       const kept = await tabStorage(page);
       assert.deepEqual(Object.keys(kept).sort(), [rosterKey, sheetKey]);
       assert.ok(Buffer.from(kept[rosterKey], 'latin1').equals(dropped), 'the roster is kept byte for byte');
@@ -336,11 +339,12 @@ inEachEngine((engine) => {
     const fresh = await freshSheet(threeMechs);
     await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
       await drop(page, big);
-      await page.waitForFunction(() => document.querySelector('[id="cboCode"] [role="option"][aria-selected="true"]')?.getAttribute('aria-setsize') === '2')
+      await page.waitForFunction(() => document.getElementById('cboCode').textContent === 'DR-1')
         .catch(async (error) => {
           const shown = await page.evaluate(() => document.getElementById('cboCode').textContent);
-          throw new Error(`the dropped roster's two mechs did not come (the list shows "${shown}"): ${error.message}`);
+          throw new Error(`the dropped roster did not come (the list shows "${shown}"): ${error.message}`);
         });
+      assert.equal((await controlState(page, 'cboCode', { entries: true })).entries.length, 2, 'the dropped roster\'s two mechs');
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(0)', 0);

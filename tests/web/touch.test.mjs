@@ -30,7 +30,7 @@ const slotLists = Array.from({ length: 8 }, (_, i) => `lstBody(${i})`);
 const tracks = Array.from({ length: 11 }, (_, i) => `cboMData(${i})`);
 
 // Everything a player's action could change, read in one go: the chosen
-// entries (their places, as a screen reader is told them), the lines drawn
+// entries, as the faces show them, the lines drawn
 // and the one drawn selected, the boxes, the captions, and how often the
 // live region was given a text.
 function sheetState(page) {
@@ -38,7 +38,7 @@ function sheetState(page) {
     const state = {};
     for (const element of document.querySelectorAll('#frmMData .rk-control')) {
       if (element.getAttribute('role') === 'combobox') {
-        state[element.id] = element.querySelector('[role="option"][aria-selected="true"]')?.getAttribute('aria-posinset');
+        state[element.id] = element.textContent;
       } else if (element.getAttribute('role') === 'listbox') {
         const lines = [...element.querySelectorAll('[role="option"]')].filter((line) => !line.hidden);
         state[element.id] = [lines.findIndex((line) => line.getAttribute('aria-selected') === 'true'),
@@ -134,8 +134,9 @@ inEachEngine((engine) => {
           `lowest ${lowest.height.toFixed(1)} px (${lowest.what} of ${lowest.panel})`);
 
         // The locked selectors open nothing and change nothing.
+        const locked = (await controlState(page, 'cboCode')).text;
         assert.equal(await player.tapToOpen(await player.element('cboCode')), null, 'a locked selector opens no panel');
-        assert.equal((await controlState(page, 'cboCode')).index, 0);
+        assert.equal((await controlState(page, 'cboCode')).text, locked);
 
         // Re-select, and play the game: pick by code, the name follows.
         await player.click('cmdSelect');

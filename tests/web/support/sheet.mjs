@@ -35,12 +35,34 @@ function readControls(ids, withEntries, whole) {
     }
     return { lines: lines.filter((line) => line !== undefined), selected, count };
   };
-  // The option the face shows: its text and place, as a screen reader is told.
-  const shownOption = (face) => face.querySelector('[role="option"][aria-selected="true"]');
-  const placeOf = (option) => ({
-    index: option && option.hasAttribute('aria-posinset') ? Number(option.getAttribute('aria-posinset')) - 1 : -1,
-    count: option ? Number(option.getAttribute('aria-setsize') || 0) : 0,
-  });
+  // The entry the face shows, its place and count, as a screen reader is
+  // told them: by the option the face names, once the face has had the
+  // keyboard; before, the face holds its entry's text alone, and the place
+  // and count are those of the entry its popup draws as the chosen one
+  // (bold), opened as an assistive technology's click does. A locked face
+  // takes no keyboard and opens nothing: of it, only its text.
+  const placeOf = (face) => {
+    if (face.getAttribute('aria-disabled') === 'true') return { index: -1, count: 0 };
+    const option = face.querySelector('[role="option"][aria-selected="true"]');
+    if (option) {
+      return { index: Number(option.getAttribute('aria-posinset')) - 1, count: Number(option.getAttribute('aria-setsize')) };
+    }
+    const popup = document.getElementById(face.getAttribute('aria-controls') || '');
+    if (!face.textContent || !popup || !face.getClientRects().length ||
+        document.querySelector('dialog[open]')) return { index: -1, count: 0 };
+    const before = document.activeElement;
+    face.click();
+    const row = popup.querySelector('[role="option"]:not([hidden])');
+    const chosen = popup.querySelector('.rk-cb-chosen:not([hidden])');
+    const place = {
+      index: chosen ? Number(chosen.getAttribute('aria-posinset')) - 1 : -1,
+      count: row ? Number(row.getAttribute('aria-setsize')) : 0,
+    };
+    face.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true, cancelable: true }));
+    if (before && before !== document.body) before.focus({ preventScroll: true });
+    else face.blur();
+    return place;
+  };
   // Opens the list as an assistive technology's click does, reads the
   // entries its popup draws while the popup is scrolled a view at a time,
   // and closes it with Escape; the keyboard goes back where it was.
@@ -108,7 +130,7 @@ function readControls(ids, withEntries, whole) {
     }
     if (element.getAttribute('role') === 'combobox') {
       state.text = element.textContent;
-      Object.assign(state, placeOf(shownOption(element)));
+      Object.assign(state, placeOf(element));
       if (withEntries) {
         const entries = openedEntries(element, state.count);
         if (entries) state.entries = entries;

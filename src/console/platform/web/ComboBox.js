@@ -11,10 +11,10 @@
 // touch its popup is a panel of large rows, sized, placed and tapped as
 // every touch panel of the page is (TouchPanel.js).
 
-import { accessibleNameOf, clamp, make, pageLayer } from './Helpers.js';
+import { accessibleNameOf, clamp, make, pageLayer, setTextOf } from './Helpers.js';
 import { Action, Mode, getActionFromKey, getUpdatedIndex, isMove } from './ListKeys.js';
 import {
-  fontWarmDelayAfterResize, listLater, popupFontSize, scrollBarBand, shownOptionsKept,
+  fontWarmDelayAfterResize, popupFontSize, scrollBarBand,
 } from './Quirks.js';
 import { PANEL_ROWS } from './TouchMeasures.js';
 import * as Touch from './TouchPanel.js';
@@ -68,6 +68,18 @@ function warmFont() {
 }
 window.addEventListener('resize', () => warmFontSoon(fontWarmDelayAfterResize));
 
+// Calls `callback` once a frame has been drawn, so that what it changes
+// reaches a screen reader after what has changed until now; answers a
+// function that cancels the call.
+function afterFrame(callback) {
+  let timer = 0;
+  const frame = requestAnimationFrame(() => { timer = setTimeout(callback, 0); });
+  return () => {
+    cancelAnimationFrame(frame);
+    clearTimeout(timer);
+  };
+}
+
 function asText(text) {
   return text === undefined || text === null ? '' : String(text);
 }
@@ -98,15 +110,15 @@ class ComboBox {
     }
     element.classList.add('rk-combobox');
     element.textContent = '';
-    // The chosen entry stands on the face as its selected option, in a
-    // list of the face's own, as a desktop's closed list shows it to a
-    // screen reader (see showChosen); where the engine tells of selected
-    // options as they come, the list is made later.
+    // The chosen entry's text stands on the face; once the face has had
+    // the keyboard, a screen reader finds it there as an option of the
+    // face's own (see takeKeyboard).
     this.value = make('span', 'rk-cb-value', element);
-    if (!listLater) this.value.setAttribute('role', 'listbox');
-    this.shown = this.makeShown(this.value);
-    this.shown.setAttribute('aria-selected', 'true');
-    this.left = [];          // options of entries shown before, now empty
+    this.entry = null;       // the option the face names
+    this.coming = null;      // the option made for the entry to come
+    this.former = null;      // the option the face named before
+    this.heard = '';         // the entry a screen reader last heard there
+    this.swap = null;        // cancels the move to the coming option
     this.picking = false;    // the caller is hearing of a pick
     this.description = '';
     element.setAttribute('role', 'combobox');
@@ -162,6 +174,7 @@ class ComboBox {
       [element, 'click', (event) => this.onFaceClick(event)],
       [element, 'keydown', (event) => this.onKeyDown(event)],
       [element, 'blur', (event) => this.onBlur(event)],
+      [element, 'focus', () => this.takeKeyboard()],
       // The focus ring is for the keyboard: a face the pointer took shows
       // none until a key is pressed on it.
       [element, 'pointerdown', () => element.classList.add('rk-cb-pointer')],
@@ -239,7 +252,11 @@ class ComboBox {
     if (this.enabled) this.face.removeAttribute('aria-disabled');
     else this.face.setAttribute('aria-disabled', 'true');
     this.face.tabIndex = this.enabled ? this.tab : -1;
+    // A locked face takes no keyboard; its option, where it has one, stays,
+    // as every change a browser tells of while the sheet is built costs a
+    // screen reader time.
     if (!this.enabled) this.close();
+    else this.takeKeyboard();
   }
 
   setVisible(visible) {
@@ -273,6 +290,7 @@ class ComboBox {
   // Takes the widget off the page.
   destroy() {
     this.close();
+    this.cancelSwap();
     if (warmFace === this.face) warmFace = null;
     attached.delete(this.face);
     for (const [target, type, listener] of this.listeners) target.removeEventListener(type, listener);
@@ -289,6 +307,8 @@ class ComboBox {
       if (value) element.setAttribute(attribute, value);
       else element.removeAttribute(attribute);
     }
+    const text = this.value.textContent;
+    for (const option of [this.entry, this.former, this.coming]) this.showOn(option, text);
   }
 
   // The texts of `count` entries from `first`, as the caller gives them.
@@ -300,58 +320,179 @@ class ComboBox {
     return asText(this.texts(index, 1)[0]);
   }
 
-  makeShown(parent) {
-    const option = make('span', 'rk-cb-shown', parent);
+  // --- what a screen reader hears of the face ---------------------------
+  //
+  // Until it first has the keyboard the face holds the entry's text alone,
+  // as a select-only combobox does, which a screen reader reads as the
+  // face's value: so the page tells of no selected option at load (Chromium
+  // tells of each one that comes into a list, and Orca takes the first for
+  // a move into the page, before any key). From then on the entry stands on
+  // the face as the selected option of a list of the face's own, which the
+  // closed face names as its active descendant: a screen reader that comes
+  // to the face is on that option, named with the entry, and reads its
+  // place and set size (aria-posinset, aria-setsize), which Orca takes from
+  // nowhere else on a face that holds none of the other entries. The face's
+  // text is then for the eye alone.
+  //
+  // Orca says an option as it comes to it, and nothing when the option it
+  // is on is renamed: a new entry comes on an option made for it, which the
+  // face names a frame later, once a screen reader has been told of it and
+  // of its description while it was still on the other (Firefox tells of a
+  // description that changes on an option only when the option comes
+  // forward, and Orca, on it by then, would say it again by itself). The
+  // option the face named before stays, renamed with the entry, until the
+  // next entry comes: an option that goes while Orca is on it, or before
+  // Orca has moved to the next, loses Orca its place. Each option stands in
+  // a list of its own: Chromium keeps the places of one list's options
+  // rising ("3 of 3" for the second of two at the same place), and Orca
+  // takes an option that leaves the list beside the one it is on for its
+  // own. The options a screen reader has left carry no description, which
+  // it would say by itself were it to change.
+
+  takeKeyboard() {
+    if (document.activeElement !== this.face || this.chosen < 0 || !this.enabled) return;
+    if (!this.entry) {
+      const text = this.value.textContent;
+      this.entry = this.makeOption(text);
+      this.entry.setAttribute('aria-selected', 'true');
+      this.heard = text;
+      this.showValue();
+    }
+    this.markActive();
+  }
+
+  // The face's text is a screen reader's too where the face names no
+  // option and has a text to tell: an empty face's text stays out, so that
+  // a sheet that empties and fills again is not told of every face's part
+  // going and coming (Firefox tells of each).
+  showValue() {
+    if (this.entry || !this.value.textContent) this.value.setAttribute('aria-hidden', 'true');
+    else this.value.removeAttribute('aria-hidden');
+  }
+
+  // The face holds the entry's text alone again.
+  dropOptions() {
+    if (!this.entry) return;
+    this.cancelSwap();
+    for (const option of [this.entry, this.former, this.coming]) if (option) option.parentNode.remove();
+    this.entry = this.former = this.coming = null;
+    this.showValue();
+    if (!this.isOpen()) this.face.removeAttribute('aria-activedescendant');
+  }
+
+  // A new option on the face, for the entry with `text`, in a list of its
+  // own, with the face's description.
+  makeOption(text) {
+    const list = make('span', 'rk-cb-list', this.face);
+    list.setAttribute('role', 'listbox');
+    const option = make('span', 'rk-cb-shown', list);
+    option.id = this.face.id + '-shown-' + (++serial);
     option.setAttribute('role', 'option');
     option.setAttribute('aria-selected', 'false');
+    this.showOn(option, text);
+    this.describeOption(option);
     return option;
   }
 
-  // Where the list has the keyboard and is closed, a new entry is shown by
-  // a new option that the face's own list selects (see Quirks.js,
-  // shownOptionsKept). The option is made anew each time: one that a screen
-  // reader has read before tells it every later change of its description,
-  // which it would say a second time. Elsewhere the text alone changes.
-  showChosen(shownText) {
-    if (this.picking) return;
-    const text = this.chosen < 0 ? '' : typeof shownText === 'string' ? shownText : this.text(this.chosen);
-    const shown = this.shown;
-    if (shown.textContent === text) {
-      this.markPlace(shown);
-      return;
-    }
-    if (document.activeElement !== this.face || this.isOpen()) {
-      shown.textContent = text;
-      this.markPlace(shown);
-      return;
-    }
-    if (!this.value.hasAttribute('role')) this.value.setAttribute('role', 'listbox');
-    const next = this.left.length < shownOptionsKept ? this.makeShown(this.value) : this.left.shift();
-    next.textContent = text;
-    this.markPlace(next);
-    this.describeOption(next);
-    next.setAttribute('aria-selected', 'true');
-    shown.setAttribute('aria-selected', 'false');
-    shown.textContent = '';
-    shown.removeAttribute('aria-description');
-    this.left.push(shown);
-    this.shown = next;
-  }
-
-  // The shown entry's place among the entries.
-  markPlace(option) {
+  // The option stands for the entry with `text`, at the chosen entry's
+  // place among the entries, named with the face's name before the entry:
+  // a screen reader on the option, where the face's name is not read with
+  // it (where am I), still says which list it is in.
+  showOn(option, text) {
+    if (!option) return;
+    const name = accessibleNameOf(this.face);
+    const label = name ? `${name} ${text}` : text;
+    if (option.getAttribute('aria-label') !== label) option.setAttribute('aria-label', label);
+    option.dataset.entry = text;
     const size = String(this.count);
     const position = String(this.chosen + 1);
     if (option.getAttribute('aria-setsize') !== size) option.setAttribute('aria-setsize', size);
     if (option.getAttribute('aria-posinset') !== position) option.setAttribute('aria-posinset', position);
   }
 
-  // The face's description, and the shown option's, which a screen reader
-  // that is on the option reads with it.
+  // The closed face names the entry's option; open, the popup's current
+  // option (render).
+  markActive() {
+    if (!this.entry || this.isOpen()) return;
+    if (this.face.getAttribute('aria-activedescendant') !== this.entry.id) {
+      this.face.setAttribute('aria-activedescendant', this.entry.id);
+    }
+  }
+
+  // Shows the chosen entry. On a face that has the keyboard and is closed,
+  // an entry other than the one a screen reader last heard there comes on
+  // an option made for it, which takes the entry's part a frame later;
+  // `inPlace` shows the entry alone (a pick the caller has still to hear
+  // of).
+  showChosen(shownText, inPlace) {
+    if (this.picking) return;
+    const text = this.chosen < 0 ? '' : typeof shownText === 'string' ? shownText : this.text(this.chosen);
+    setTextOf(this.value, text);
+    if (this.chosen < 0) this.dropOptions();
+    if (!this.entry) {
+      this.takeKeyboard();
+      this.showValue();
+      return;
+    }
+    for (const option of [this.entry, this.former, this.coming]) this.showOn(option, text);
+    const news = !inPlace && !this.isOpen() && document.activeElement === this.face && text !== this.heard;
+    if (!news) {
+      if (!inPlace) this.cancelSwap();
+      return;
+    }
+    if (this.coming) return;
+    // The option before the entry's goes, now that a screen reader has left it.
+    if (this.former) this.former.parentNode.remove();
+    this.former = null;
+    this.coming = this.makeOption(text);
+    this.swap = afterFrame(() => this.swapOptions());
+  }
+
+  // The coming option takes the entry's part at once: a pick from the open
+  // list, which a screen reader leaves for whatever the face names.
+  swapNow() {
+    if (!this.coming) return;
+    if (this.swap) this.swap();
+    this.swapOptions();
+  }
+
+  // The option made for the entry becomes the face's; the face's stays,
+  // standing for the same entry, until the next one comes.
+  swapOptions() {
+    this.swap = null;
+    const old = this.entry;
+    const next = this.coming;
+    if (!next || !old) return;
+    // A face the keyboard has left selects nothing anew: Chromium tells of
+    // it, and Orca would follow.
+    if (document.activeElement !== this.face) {
+      this.cancelSwap();
+      return;
+    }
+    this.entry = next;
+    this.former = old;
+    this.coming = null;
+    next.setAttribute('aria-selected', 'true');
+    old.setAttribute('aria-selected', 'false');
+    this.markActive();
+    old.removeAttribute('aria-description');
+    this.heard = next.dataset.entry;
+  }
+
+  cancelSwap() {
+    if (this.swap) this.swap();
+    this.swap = null;
+    if (this.coming) this.coming.parentNode.remove();
+    this.coming = null;
+  }
+
+  // The face's description, and its option's, which a screen reader that
+  // is on the option reads with it: the coming option's, where one comes.
   describe() {
     if (this.description) this.face.setAttribute('aria-description', this.description);
     else this.face.removeAttribute('aria-description');
-    this.describeOption(this.shown);
+    const option = this.coming || this.entry;
+    if (option) this.describeOption(option);
   }
 
   describeOption(option) {
@@ -362,17 +503,18 @@ class ComboBox {
 
   // A pick by the player: the face shows it at once, then the caller hears
   // of it and may set another choice, which then stands; then the face
-  // shows that, with the description the caller gave. The option that shows
-  // the pick is selected before the face's description changes, so that a
-  // screen reader that went to the option hears the entry and its
-  // description once, in that order: all of it within the one task, of
-  // which a screen reader is told only the end.
+  // shows that, on the option made for it (showChosen) with the description
+  // the caller gave, so that a screen reader hears the entry and its
+  // description once, in that order. From the open list the face names the
+  // option at once, within the one task, of which a screen reader is told
+  // only the end: it leaves the list's option for whatever the face names.
   pick(index) {
+    const fromList = this.isOpen();
     this.close();
     if (index < 0 || index >= this.count) return;
     this.chosen = index;
     this.focus();
-    this.showChosen();
+    this.showChosen(undefined, true);
     this.picking = true;
     try {
       this.onPick(index);
@@ -380,6 +522,7 @@ class ComboBox {
       this.picking = false;
       this.showChosen();
       this.describe();
+      if (fromList) this.swapNow();
     }
   }
 
@@ -422,6 +565,7 @@ class ComboBox {
     this.pointer = null;
     this.face.setAttribute('aria-expanded', 'false');
     this.face.removeAttribute('aria-activedescendant');
+    this.markActive();
     if (this.stopWatching) this.stopWatching();
     this.stopWatching = null;
   }

@@ -7,7 +7,7 @@
 // program is set as text, never as markup.
 
 import * as ComboBox from './ComboBox.js';
-import { make } from './Helpers.js';
+import { make, setTextOf } from './Helpers.js';
 import * as ListBox from './ListBox.js';
 import { dropMessages, showStopMessage } from './MessageBox.js';
 import { announceBlank, announcePause, placeEndedNotice, unselectLockedField } from './Quirks.js';
@@ -62,7 +62,7 @@ class ElementControl {
     this.element.style.color = fore;
   }
 
-  setText(text) { this.element.textContent = text; }
+  setText(text) { setTextOf(this.element, text); }
 
   setLabel(text) { this.element.setAttribute('aria-label', text); }
 

@@ -29,3 +29,16 @@ export function accessibleNameOf(element) {
   if (label) return label.textContent;
   return element.getAttribute('aria-label') || '';
 }
+
+// Sets the element's text. Where the element holds its text as one text
+// node, that node's text changes, and only where it differs: an engine then
+// tells a screen reader of the characters that changed, where new text
+// would be a node gone and another come, each told on its own.
+export function setTextOf(element, text) {
+  const node = element.firstChild;
+  if (node && node === element.lastChild && node.nodeType === Node.TEXT_NODE) {
+    if (node.data !== text) node.data = text;
+  } else if (element.textContent !== text) {
+    element.textContent = text;
+  }
+}

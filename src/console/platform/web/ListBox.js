@@ -9,9 +9,9 @@
 // (VirtualRows.js). Whatever changes within one task is drawn once, at its
 // end, before the frame is painted.
 
-import { accessibleNameOf, make } from './Helpers.js';
+import { accessibleNameOf, make, setTextOf } from './Helpers.js';
 import { Action, Mode, getActionFromKey, getUpdatedIndex, isMove } from './ListKeys.js';
-import { emptyListRole } from './Quirks.js';
+import { emptyListRole, listsDrawnAside } from './Quirks.js';
 import { Presses, openTouchPanel } from './TouchPanel.js';
 import { VirtualRows } from './VirtualRows.js';
 
@@ -31,11 +31,43 @@ function queueDraw(list) {
   drawQueued = true;
   queueMicrotask(() => {
     drawQueued = false;
-    for (const next of pending.splice(0)) {
+    const lists = pending.splice(0).filter((next) => {
       next.queued = false;
-      if (!next.destroyed) next.draw();
-    }
+      return !next.destroyed;
+    });
+    const aside = takenAside(lists);
+    for (const next of lists) next.draw();
+    for (const { container, parent, before } of aside) parent.insertBefore(container, before);
   });
+}
+
+// The containers of lists whose lines change together, taken off the page
+// until the lists are drawn (see Quirks.js, listsDrawnAside): each holds at
+// least that many of the lists, all short ones (a longer one draws the rows
+// it is scrolled to), nothing scrolled (the scroll would go) and not the
+// keyboard.
+function takenAside(lists) {
+  const changing = new Map();
+  for (const list of lists) {
+    const changed = list.stale;
+    list.sync();
+    const container = list.element.parentElement;
+    if (!container) continue;
+    const entry = changing.get(container) || { changed: 0, short: true };
+    if (changed) entry.changed += 1;
+    entry.short = entry.short && !list.long && list.count <= list.capacity;
+    changing.set(container, entry);
+  }
+  const aside = [];
+  for (const [container, { changed, short }] of changing) {
+    const parent = container.parentNode;
+    if (changed < listsDrawnAside || !short || !parent || container === document.body) continue;
+    if (container.contains(document.activeElement)) continue;
+    if ([...container.querySelectorAll('*')].some((element) => element.scrollTop || element.scrollLeft)) continue;
+    aside.push({ container, parent, before: container.nextSibling });
+    parent.removeChild(container);
+  }
+  return aside;
 }
 
 function makeLine() {
@@ -223,7 +255,7 @@ class ListBox {
   // not lines.
   drawLine(line, item) {
     const [text, place] = item || ['', ''];
-    if (line.textContent !== text) line.textContent = text;
+    setTextOf(line, text);
     if (line.getAttribute('aria-description') !== place) line.setAttribute('aria-description', place);
   }
 

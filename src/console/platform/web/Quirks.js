@@ -2,29 +2,6 @@
 // Each entry says why it is there and which test fails without it; the
 // widgets read them from here and hold no such case of their own.
 
-// Chromium tells of every selected option that comes into a list, on a page
-// still loading too, and Orca then goes into the window to the first
-// drop-down before any key, and never names the window. There the shown
-// option stands on the face alone, which Chromium reads as the face's value,
-// and the face's list is made the first time the face shows another entry
-// with the keyboard on it. Firefox reads the value only from a list; WebKit
-// keeps the list from the start too. No feature tells the difference: it is
-// in what the engine tells the accessibility bus, so the user agent does
-// (HeadlessChrome too). Test: the page's Orca game in Chromium
-// (tests/a11y/orca_game.py --page chromium), whose start check fails when
-// Orca goes to a list before the first key.
-export const listLater = /Chrome\//.test(navigator.userAgent);
-
-// Where a drop-down has the keyboard and is closed, each new entry is a new
-// option that the face's list selects (Orca follows a closed list that way
-// and says nothing when a face's text changes), and the options of entries
-// shown before stay, empty, up to this many: Orca takes an option that leaves
-// the list it is on for the one it is on, and loses its place. Tests: the
-// keyboard game's picks on a closed list in both page Orca games, and
-// tests/web/combobox.test.mjs "the face's options come only with the picks
-// the keyboard makes on it".
-export const shownOptionsKept = 64;
-
 // What a screen reader is told beyond the control it is on (the live
 // region) is said this many ms after the action: "選択" redraws the whole
 // sheet, and Orca drops the changes of a live region that reach it in the
@@ -48,6 +25,16 @@ export const announceBlank = '\u00a0';
 export function unselectLockedField(field) {
   if (field.readOnly) field.setSelectionRange(0, 0);
 }
+
+// Firefox tells a screen reader of each line a list redraws with three
+// events (the line's text gone, its new text, its name), and Orca's flood
+// guard drops events once fifty wait: "選択" and "再選択" redraw 14 and 17
+// lines of the slot lists. Lists that redraw together, at least this many
+// in one container, are drawn with their container off the page and put
+// back: the container gone and come are four events, whatever it holds.
+// Test: the 選択 and 再選択 steps of the page's Orca game in Firefox
+// (tests/a11y/orca_game.py --page firefox), which a flood line fails.
+export const listsDrawnAside = 2;
 
 // A list with no lines holds one empty group, which is no line: Orca reads a
 // focused list's first child to count its lines, and says nothing at all of
