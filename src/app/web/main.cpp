@@ -1,44 +1,27 @@
-// The program's start on the web page: the desktop program's window, on the
-// page's elements. KOVA.txt from the page's own folder, or the roster a
-// player dropped on the page, stands in the program folder when it starts.
-// The sheet lives as long as the tab (TabKeeper).
-#include <memory>
-
-#include "app/web/TabKeeper.h"
-#include "console/form/FrmMData.h"
-#include "console/platform/web/WebPlatform.h"
+// The program's start on the web page: the lance of the desktop program's
+// windows, on the page's elements (Lance). KOVA.txt from the page's own
+// folder, or a roster a player dropped on the page, stands in a sheet's
+// program folder when the sheet starts.
+#include "app/web/Lance.h"
 
 namespace {
 
-constexpr const char* kProgramFolder = "/program";
-
-std::unique_ptr<rk::web::WebPlatform> platform;
-std::unique_ptr<rk::FrmMData> form;
-std::unique_ptr<rk::web::TabKeeper> keeper;
-
-void Build() {
-  // The form's controls live in the platform: the form goes first, and the
-  // keeper, which listens to both, before it.
-  keeper.reset();
-  form.reset();
-  platform.reset();
-  platform = std::make_unique<rk::web::WebPlatform>();
-  form = std::make_unique<rk::FrmMData>(*platform, kProgramFolder);
-  keeper = std::make_unique<rk::web::TabKeeper>(*form, *platform);
-}
+rk::web::Lance lance;
 
 }  // namespace
 
-// The page calls this when a player dropped a roster: a fresh start on it,
-// exactly as the program starts with that file beside it. `rosterKept`: the
-// tab keeps the roster for the page's next start.
-extern "C" void rk_restart(int rosterKept) {
-  Build();
-  keeper->StartOnDropped(rosterKept != 0);
-}
+// The page's calls: the strip's tabs and add button, the key that moves
+// between sheets, a roster dropped on the page, the hidden sheets built
+// once the shown one is painted, and what the page's storage did.
+extern "C" void rk_lance_show(int index) { lance.Show(index); }
+extern "C" void rk_lance_step(int step) { lance.Step(step); }
+extern "C" void rk_lance_add() { lance.Add(); }
+extern "C" void rk_lance_open_dropped() { lance.OpenDropped(); }
+extern "C" void rk_lance_settle() { lance.Settle(); }
+extern "C" void rk_lance_unkept() { lance.GoUnkept(); }
+extern "C" void rk_lance_roster_lost() { lance.LoseRoster(); }
 
 int main() {
-  Build();
-  keeper->Resume();
+  lance.Start();
   return 0;
 }

@@ -28,7 +28,7 @@ const rkTest = {
   dom: null,
   comboBox: (element) => comboBoxOf(element),
   listHandle(element) {
-    const handle = rkTest.dom.controls.findIndex((control) => control.element === element);
+    const handle = rkTest.dom.controls.findIndex((control) => control && control.element === element);
     if (handle < 0 || !rkTest.dom.controls[handle].widget) throw new Error(`no list box ${element.id}`);
     return handle;
   },

@@ -39,6 +39,10 @@ void UnloadWindow(Handle window, TextView ended) {
   rk_dom_window_unload(window, utf8.data(), Size(utf8));
 }
 
+void AttachWindow(Handle window) { rk_dom_window_attach(window); }
+
+void DropWindow(Handle window) { rk_dom_window_drop(window); }
+
 Handle CreateControl(int kind, std::string_view name, Handle container, const Box& box, int font,
                      TextView caption, int rowHeight, int rowPitch) {
   const std::string utf8 = ToUtf8(caption);

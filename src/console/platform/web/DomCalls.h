@@ -21,6 +21,8 @@ void PageText(std::string_view name, TextView text);
 Handle CreateWindow(std::string_view name, TextView caption, int width, int height);
 void ShowWindow(Handle window);
 void UnloadWindow(Handle window, TextView ended);
+void AttachWindow(Handle window);
+void DropWindow(Handle window);
 
 // Places and sizes in CSS pixels at scale 1, from the container's corner.
 struct Box {

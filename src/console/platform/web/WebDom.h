@@ -32,6 +32,11 @@ Handle rk_dom_window(const char* name, int nameLength, const char* caption, int 
 void rk_dom_window_show(Handle window);
 // Takes the window off the page and says `ended` in its place.
 void rk_dom_window_unload(Handle window, const char* ended, int endedLength);
+// A page of several windows shows one at a time: attach puts this one on
+// the page, with its popups, in place of the one there, which waits off the
+// page as it was; drop takes the window and all its elements away for good.
+void rk_dom_window_attach(Handle window);
+void rk_dom_window_drop(Handle window);
 // Places are CSS pixels at scale 1, from the container's corner. `kind` is a
 // ControlKind, `font` a FontStyle; a text's lines stand on rows `rowHeight`
 // high, `rowPitch` apart (0: as the page sets them).

@@ -91,6 +91,14 @@ var RkDomLibrary = {
     RK.dom.unloadWindow(handle, RK.text(endedPtr, endedLength));
   },
 
+  rk_dom_window_attach: function (handle) {
+    RK.dom.attachWindow(handle);
+  },
+
+  rk_dom_window_drop: function (handle) {
+    RK.dom.dropWindow(handle);
+  },
+
   rk_dom_create: function (kind, namePtr, nameLength, container, left, top, width, height, font, textPtr, textLength,
                            rowHeight, rowPitch) {
     return RK.dom.create(kind, RK.text(namePtr, nameLength), container, left, top, width, height, font,
