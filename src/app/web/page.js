@@ -44,6 +44,8 @@ export function startPage(createProgram, dom = new DomPlatform()) {
     forgetSheet(id) { store.forgetSheet(id); },
     keepOrder(ids, shown) { store.keepOrder(ids, shown); },
     forget() { store.forget(); },
+    // Once every write asked for so far is on the disk.
+    settled() { return store ? store.settled : Promise.resolve(); },
   };
 
   const strip = new SheetStrip({

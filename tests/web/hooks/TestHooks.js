@@ -8,6 +8,13 @@
 //   rkTest.asked, rkTest.said how many texts the program gave the window's
 //                             live region, and how many of those it has said
 //   rkTest.program            the program's module (its memory, for the bench)
+//   rkTest.storageRoom        how many bytes one record of the page's storage
+//                             may hold before the storage says it is full (a
+//                             full disk or quota, as the browser reports it:
+//                             the transaction fails); Infinity by default
+// sessionStorage "rk-test.storage" of "refused" makes the page's storage
+// refuse to open from the next start of the tab's page on, as a private
+// window's may; a number there is the room above, from the start.
 import { comboBoxOf } from '../../../src/console/platform/web/ComboBox.js';
 
 // What each live region was given and has said; a window made anew has a
@@ -41,6 +48,31 @@ const rkTest = {
   },
 };
 window.rkTest = rkTest;
+
+// The page's storage full or refused, as the browser reports it.
+rkTest.storageRoom = Infinity;
+const storageFault = sessionStorage.getItem('rk-test.storage');
+if (storageFault === 'refused') {
+  IDBFactory.prototype.open = function refuse() {
+    throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+  };
+} else if (storageFault) {
+  rkTest.storageRoom = Number(storageFault);
+}
+const recordSize = (value) => {
+  let size = 0;
+  for (const field of Object.values(value || {})) {
+    if (typeof field === 'string') size += field.length * 2;
+    else if (field && field.byteLength !== undefined) size += field.byteLength;
+  }
+  return size;
+};
+const put = IDBObjectStore.prototype.put;
+IDBObjectStore.prototype.put = function putWithinRoom(value, key) {
+  const request = put.call(this, value, key);
+  if (recordSize(value) > rkTest.storageRoom) this.transaction.abort();
+  return request;
+};
 
 export function hookProgram(createProgram) {
   return (options) => {
