@@ -199,7 +199,7 @@ inEachEngine((engine) => {
       await clickTab(page, 0);
       firstLance.unshift(await wholeSheet(page));
 
-      const second = await openTabBeside(browser, page, site.url);
+      let second = await openTabBeside(browser, page, site.url);
       let third = null;
       try {
         assert.deepEqual((await strip(second)).tabs.map((tab) => tab.text), [labels[0]], 'a new lance of one fresh sheet');
@@ -210,14 +210,18 @@ inEachEngine((engine) => {
         await reloadPage(second);
         assert.deepEqual(await wholeSheet(second), secondSheet, 'the second tab\'s own');
 
-        await page.close();
-        third = await openTabBeside(browser, second, site.url);
-        await assertShown(third, firstLance, 0, 'the lance no open tab holds');
-        await clickTab(third, 1);
-        await assertShown(third, firstLance, 1, 'its second sheet');
+        // The first tab holds its lance still; the second's is free once
+        // its tab has closed.
+        await second.close();
+        second = null;
+        third = await openTabBeside(browser, page, site.url);
+        assert.deepEqual(await wholeSheet(third), secondSheet, 'the lance no open tab holds');
+        assert.deepEqual((await strip(third)).tabs.map((tab) => tab.text), [labels[2]]);
+        await reloadPage(page);
+        await assertShown(page, firstLance, 0, 'the first tab\'s lance still');
       } finally {
         await third?.close();
-        await second.close();
+        await second?.close();
       }
     });
   });
