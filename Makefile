@@ -88,10 +88,13 @@ web-test: web
 # of 10,000 to 833,333 lines against the desktop program's own benchmark
 # (built here), and in Chromium the same with the CPU slowed; each goal's
 # verdict follows the figures, and the command fails when one is missed; and
-# in Chromium a sheet of 200 actions brought back by a reload.
+# in Chromium a sheet of 200 actions brought back by a reload. The page is
+# timed as the tests drive it, through the test site's hooks, and weighed as
+# it ships.
 WEB_BENCH_ROUNDS ?= 5
 
 web-bench: web
+	$(EMSCRIPTEN_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target site_test
 	scripts/web-test-packages.sh
 	cmake -S . -B $(BENCH_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BENCH_TYPE) -DRK_BENCH=ON -DRK_TESTS=OFF >/dev/null
 	cmake --build $(BENCH_BUILD) -j $(JOBS) --target rk_bench

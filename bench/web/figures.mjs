@@ -28,6 +28,12 @@ export class Verdicts {
     this.lines.push(`${met ? 'met         ' : 'MISSED      '}  ${what}: ${unit(figure)}${behind}; goal ≤ ${unit(goal)}`);
   }
 
+  // A figure printed with the verdicts that no goal judges.
+  figure(what, figure, { unit = ms, detail = '' } = {}) {
+    const behind = detail ? ` (${detail})` : '';
+    this.lines.push(`figure        ${what}: ${unit(figure)}${behind}`);
+  }
+
   // A goal that an engine gives no way to measure, and why.
   unmeasured(what, why) {
     this.lines.push(`not measured  ${what}: ${why}`);

@@ -1,6 +1,7 @@
 // The web page's benchmark in each engine players use, the engines of
 // RK_ENGINES (Chromium, Firefox ESR and WebKitGTK by default, as the page's
-// tests): the page's weight, page ready, "選択" on every roster mech, every
+// tests): the page's weight, its start against the floor page (the same
+// controls as plain elements, no wasm; page-start.mjs), page ready, "選択" on every roster mech, every
 // list opened and the longest scrolled, the largest sheet, weapons lists of
 // many lines against the desktop program, and in Chromium the same with the
 // CPU slowed four times; and a sheet of 200 actions brought back by a
@@ -14,12 +15,12 @@
 //   node bench/web/page-bench.mjs [rounds [parts]]
 //                                               (after make web; RK_WEB_BUILD
 //                                                names another web build;
-//                                                parts: weight,roster,largest,
-//                                                long-lists,throttled,replay,
-//                                                lance)
+//                                                parts: weight,start,roster,
+//                                                largest,long-lists,throttled,
+//                                                replay,lance)
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
-import { engines, launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
+import { engineList, engines, launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
 import { serveFolder } from '../../tests/web/support/server.mjs';
 import { webBuild } from '../../tests/web/support/build.mjs';
 import { desktopSelectLongList } from './desktop-figure.mjs';
@@ -35,8 +36,9 @@ import { kFiveMegabyteItems, longListRoster, measureLongList } from './long-list
 import { busiestMech, kActions, measureReplay } from './replay.mjs';
 import { pageWeight } from './page-weight.mjs';
 import { kLanceActions, kSheets, lanceRecords, memoryOf, reloadToPainted, switchInPage, writeLance } from './lance.mjs';
+import { measureStartAgainstFloor, serveFloor } from './page-start.mjs';
 
-const kParts = ['weight', 'roster', 'largest', 'long-lists', 'throttled', 'replay', 'lance'];
+const kParts = ['weight', 'start', 'roster', 'largest', 'long-lists', 'throttled', 'replay', 'lance'];
 const rounds = Number(process.argv[2] || 5);
 const parts = new Set((process.argv[3] || kParts.join(',')).split(','));
 for (const part of parts) if (!kParts.includes(part)) throw new Error(`no part "${part}"; the parts are ${kParts.join(', ')}`);
@@ -51,8 +53,11 @@ const kLongListRatioGoal = 2;
 // A mid-range tablet, as Chromium's DevTools slow the CPU.
 const kThrottle = 4;
 const kThrottledReadyGoal = 1000;
-const kThrottledSelectGoal = 50;
+// A frame at 60 Hz, the page's first "選択" included.
+const kThrottledSelectGoal = 16;
 const kReplayGoal = 100;
+// The page's start against the floor page's, painted, medians.
+const kStartRatioGoal = 1.1;
 const longListSizes = [10000, 40000, 160000, kFiveMegabyteItems];
 // Frames for the longest list to scroll from end to end in: 2 s and 10 s.
 const kScrollRuns = [120, 600];
@@ -247,10 +252,59 @@ async function benchReplay(engine, browser) {
   }
 }
 
+// Cold pairs of the shipped page and the floor page, at full speed and, in
+// Chromium, with the CPU slowed; the goal is Chromium's, the ratio is
+// printed for every engine.
+async function benchStart(engine, browser) {
+  const { title } = engine;
+  const server = await serveFolder(shipped);
+  const floor = await serveFloor(browser, server.url);
+  try {
+    const pairs = 2 * rounds + 1;
+    console.log(`Start, from a cold navigation to both selectors filled and painted (first contentful paint), ` +
+                `against the floor page (${floor.controls} controls as plain elements, no wasm), ${pairs} cold pairs:`);
+    const settings = [{ what: 'full speed', prepare: undefined }];
+    if (engine.devTools) settings.push({ what: `CPU slowed ${kThrottle}×`, prepare: throttle });
+    for (const { what, prepare } of settings) {
+      const start = await measureStartAgainstFloor(browser, server.url, floor.url, pairs, prepare);
+      console.log(`  ${what}: page median ${ms(start.page.painted)} (worst ${ms(start.page.worst)}, ready ` +
+                  `${ms(start.page.ready)}), floor median ${ms(start.floor.painted)} (worst ${ms(start.floor.worst)}, ` +
+                  `ready ${ms(start.floor.ready)}): ${times(start.ratio)}`);
+      const figure = `${title}: ${what}, start to painted against the floor page, medians`;
+      const detail = `${ms(start.page.painted)} against ${ms(start.floor.painted)}`;
+      if (engine.devTools) verdicts.judge(figure, start.ratio, kStartRatioGoal, { unit: times, detail });
+      else verdicts.figure(figure, start.ratio, { unit: times, detail });
+    }
+  } finally {
+    await floor.close();
+    await server.close();
+  }
+}
+
 async function throttle(page) {
   const cdp = await page.createCDPSession();
   await cdp.send('Emulation.setCPUThrottlingRate', { rate: kThrottle });
   return cdp;
+}
+
+// The largest sheet built with the CPU slowed, in a fresh tab: its first
+// "選択" lays out and runs for the first time all that the later ones reuse.
+async function benchThrottledLargest(title, browser, what) {
+  const server = await serveFolder(site, { 'KOVA.txt': largestRoster() });
+  const tab = await freshTab(browser);
+  try {
+    await throttle(tab.page);
+    await loadPage(tab.page, server.url);
+    const build = await measureBuild(tab.page, rounds, engineList.chromium);
+    const firstFreeze = freezeOf(build.select.slice(0, 1));
+    const later = build.select.length > 1 ? `; later ones' longest freeze ${ms(freezeOf(build.select.slice(1)))}` : '';
+    console.log(`  largest sheet, "選択": first to painted ${ms(build.select[0].painted)}, its freeze ` +
+                `${ms(firstFreeze)}${later}`);
+    verdicts.judge(`${title}: ${what}, largest sheet, first "選択": longest freeze`, firstFreeze, kFreezeGoal);
+  } finally {
+    await tab.close();
+    await server.close();
+  }
 }
 
 // Only Chromium's DevTools slow a page's CPU; the other engines' drivers
@@ -263,6 +317,7 @@ async function benchThrottled(engine, browser) {
                 `${title}'s driver has no such command`;
     verdicts.unmeasured(`${title}: ${what}, page ready`, why);
     verdicts.unmeasured(`${title}: ${what}, "選択" to painted`, why);
+    verdicts.unmeasured(`${title}: ${what}, largest sheet, first "選択"`, why);
     return;
   }
   const server = await serveFolder(site);
@@ -281,19 +336,26 @@ async function benchThrottled(engine, browser) {
       const { select } = await measureRosterSelect(tab.page, ready.mechs, rounds);
       const names = await listedEntries(tab.page, 'cboName');
       const slow = slowest(select);
+      // The page's first "選択", its code and the sheet's elements laid out
+      // for the first time.
+      const first = select[0][0];
       // The same work in the page with the CPU slowed and at full speed.
       const slowed = await spin(tab.page);
       await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
       const full = await spin(tab.page);
       console.log(`  "選択" to painted, slowest mech ${names[slow.mech]}: median ${ms(slow.median)}, its worst ` +
-                  `${ms(worst(select[slow.mech]))}; median of all mechs ${ms(median(slow.medians))}`);
+                  `${ms(worst(select[slow.mech]))}; median of all mechs ${ms(median(slow.medians))}; the page's ` +
+                  `first (${names[0]}) ${ms(first)}`);
       console.log(`  the page's CPU, slowed against full speed: ${ms(slowed)} against ${ms(full)}, ${times(slowed / full)}`);
       if (slowed / full < kThrottle / 2) throw new Error(`the CPU was slowed only ${times(slowed / full)}`);
       verdicts.judge(`${title}: ${what}, "選択" to painted, slowest roster mech (its median)`, slow.median,
                      kThrottledSelectGoal, { detail: names[slow.mech] });
+      verdicts.judge(`${title}: ${what}, the page's first "選択" to painted`, first, kThrottledSelectGoal,
+                     { detail: names[0] });
     } finally {
       await tab.close();
     }
+    await benchThrottledLargest(title, browser, what);
   } finally {
     await server.close();
   }
@@ -366,6 +428,7 @@ for (const engine of engines) {
   const browser = await launchBrowser(engine);
   try {
     console.log(`\n${engine.title}: ${await browser.version()}; load average ${loadAverage()}`);
+    if (parts.has('start')) await benchStart(engine, browser);
     if (parts.has('roster')) await benchRoster(engine, browser);
     if (parts.has('largest')) await benchLargest(engine, browser);
     if (parts.has('long-lists')) await benchLongLists(engine, browser, desktop);

@@ -1,8 +1,12 @@
 // Code page 932 on the web page: the browser's own Shift_JIS decoder, which
-// the Encoding standard defines as Windows' code page 932. Its characters are
-// read into a table once, on the first file that needs them.
+// the Encoding standard defines as Windows' code page 932. A file of
+// characters only is read by it in one call; the characters one by one are
+// read into a table once, on the first file with a byte that is no
+// character's, which the walk then reads.
 #include <emscripten.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "mechdata/Cp932Characters.h"
@@ -39,6 +43,14 @@ EM_JS(void, rk_read_cp932_table, (unsigned int* table), {
   }
 });
 
+// Decodes `length` bytes at `bytes` into UTF-8 at `utf8`, which has `room`
+// bytes; the bytes written. Three a byte are room enough: a single byte
+// makes a character of at most three, two bytes one of at most three.
+EM_JS(int, rk_decode_shift_jis, (const char* bytes, int length, char* utf8, int room), {
+  var text = new TextDecoder('shift_jis').decode(HEAPU8.subarray(bytes, bytes + length));
+  return new TextEncoder().encodeInto(text, HEAPU8.subarray(utf8, utf8 + room)).written;
+});
+
 const std::vector<unsigned int>& Cp932Table() {
   static const std::vector<unsigned int> table = [] {
     std::vector<unsigned int> read(65536, 0);
@@ -61,6 +73,21 @@ std::optional<char32_t> Cp932Character(std::string_view bytes) {
   const unsigned int c = Cp932Table()[index];
   if (c == 0) return {};
   return static_cast<char32_t>(c);
+}
+
+std::optional<Text> Cp932Characters(std::string_view bytes) {
+  std::string utf8(3 * bytes.size(), '\0');
+  utf8.resize(static_cast<std::size_t>(rk_decode_shift_jis(bytes.data(), static_cast<int>(bytes.size()),
+                                                           utf8.data(), static_cast<int>(utf8.size()))));
+  Text text = FromUtf8(utf8);
+  // The decoder marks each byte that is no character's with U+FFFD, taking
+  // an invalid trail byte with its lead unless it is ASCII, and reads 0x80
+  // as U+0080: the code page has neither, so neither is any character's,
+  // and the walk reads such a file byte by byte.
+  if (std::any_of(text.begin(), text.end(), [](char32_t c) { return c == U'\uFFFD' || c == U'\u0080'; })) {
+    return {};
+  }
+  return text;
 }
 
 }  // namespace rk

@@ -50,4 +50,7 @@ std::optional<char32_t> Cp932Character(std::string_view bytes) {
   return converter.Decode(bytes);
 }
 
+// Each character is looked up on its own: the walk reads them all.
+std::optional<Text> Cp932Characters(std::string_view) { return {}; }
+
 }  // namespace rk

@@ -1,5 +1,7 @@
 #include "mechdata/DataFileText.h"
 
+#include <utility>
+
 #include "mechdata/Cp932Characters.h"
 
 namespace rk {
@@ -11,6 +13,8 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 }  // namespace
 
 Text DecodeCp932(std::string_view bytes) {
+  // A file of characters only reads the same walked or read in one go.
+  if (std::optional<Text> whole = Cp932Characters(bytes)) return std::move(*whole);
   Text out;
   out.reserve(bytes.size());
   std::size_t pos = 0;

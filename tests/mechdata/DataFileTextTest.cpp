@@ -27,6 +27,11 @@ TEST(DecodeCp932, MapsAsWindowsDoes) {
       // Broken bytes become U+FFFD one by one, and what follows is read again.
       {"\x81,", U"\uFFFD,"},     {"a\x81", U"a\uFFFD"},      {"\xFF\x82\xA0", U"\uFFFDあ"},
       {"\x81\r\n", U"\uFFFD\r\n"},
+      // 0x80 is no character, though the browser's decoder reads it as U+0080.
+      {"a\x80" "b", U"a\uFFFDb"},
+      // A lead byte before a trail byte of no character with it: the lead
+      // alone is broken, the trail is read again (a katakana here).
+      {"\x85\xA1", U"\uFFFD｡"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ToUtf8(DecodeCp932(c.bytes)), ToUtf8(c.expected)) << ToUtf8(c.expected);
@@ -56,6 +61,29 @@ TEST(Cp932Character, EveryCharacterIsTheDesktopsOwn) {
   }
   EXPECT_EQ(characters, 9667);
   EXPECT_EQ(digest, 0x98035951u);
+}
+
+// A text of every character, end to end, reads as those characters, however
+// the system decodes a whole text.
+TEST(DecodeCp932, ReadsATextOfEveryCharacterAsItsCharacters) {
+  std::string bytes;
+  Text expected;
+  const auto take = [&](std::string_view candidate) {
+    if (const std::optional<char32_t> c = Cp932Character(candidate)) {
+      bytes += candidate;
+      expected += *c;
+    }
+  };
+  for (int single = 0x81; single <= 0xFF; ++single) take(std::string(1, static_cast<char>(single)));
+  for (int lead = 0x81; lead <= 0xFC; ++lead) {
+    for (int trail = 0x40; trail <= 0xFC; ++trail) {
+      const char pair[2] = {static_cast<char>(lead), static_cast<char>(trail)};
+      take(std::string_view(pair, 2));
+    }
+  }
+  bytes += "a,\r\n";
+  expected += U"a,\r\n";
+  EXPECT_EQ(DecodeCp932(bytes), expected);
 }
 
 TEST(DecodeDataFileBytes, UsesUtf8WhenTheBytesAreUtf8) {

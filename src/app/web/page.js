@@ -23,12 +23,23 @@ function sha256(bytes) {
     Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join(''));
 }
 
+// The program's code, fetched and compiled from the page's first moment on,
+// beside the roster and while the rest of the program's start is made; as
+// a whole where the host does not say it is wasm.
+function compileProgram() {
+  const fetched = () => fetch(new URL('rivetkeeper.wasm', import.meta.url), { credentials: 'same-origin' });
+  const whole = () => fetched().then((response) => response.arrayBuffer()).then((bytes) => WebAssembly.compile(bytes));
+  if (!WebAssembly.compileStreaming) return whole();
+  return WebAssembly.compileStreaming(fetched()).catch(whole);
+}
+
 // `createProgram`: the program's module factory, which the build links with
 // this page; `dom`: the page's side of the window platform.
 export function startPage(createProgram, dom = new DomPlatform()) {
   const roster = fetch('KOVA.txt', { cache: 'no-cache', credentials: 'same-origin' })
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .catch(() => null);
+  const code = compileProgram();
   const opened = openLanceStore();
   let store = null;
 
@@ -68,6 +79,11 @@ export function startPage(createProgram, dom = new DomPlatform()) {
     rkDom: dom,
     rkLance: lance,
     rkStrip: strip,
+    instantiateWasm(imports, receive) {
+      code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => console.error('the program did not start: ' + error));
+      return {};
+    },
     preRun: [() => {
       program.FS.mkdir(folder);
       program.FS.mkdir(rosterFolders);
@@ -85,10 +101,12 @@ export function startPage(createProgram, dom = new DomPlatform()) {
         program.removeRunDependency('lance');
       });
     }],
-    // The program has started: a mark on the page's timeline, where a
-    // profile (and the page's bench) finds it. The sheets kept beside the
-    // shown one are built once it is painted.
+    // The program has started: what it made goes on the page in one pass,
+    // and a mark on the page's timeline says so, where a profile (and the
+    // page's bench) finds it. The sheets kept beside the shown one are built
+    // once it is painted.
     postRun: [() => {
+      program._rk_dom_flush();
       performance.mark('rk-ready');
       if (store.keeping) askToPersist();
       requestAnimationFrame(() => setTimeout(() => program._rk_lance_settle(), 0));

@@ -24,7 +24,10 @@ const types = {
 export async function serveFolder(folder, replace = {}) {
   const requests = [];
   let served = folder;
-  const server = createServer(async (request, response) => {
+  // Small bodies go out at once (TCP_NODELAY), as a host's do; held back for
+  // the acknowledgement of the last segment, each file would come some
+  // 40 ms late, and every page's start with them.
+  const server = createServer({ noDelay: true }, async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
     requests.push(path);
     const name = normalize(path === '/' ? '/index.html' : path).replace(/^\/+/, '');

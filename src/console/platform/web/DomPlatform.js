@@ -20,15 +20,22 @@ const svgNs = 'http://www.w3.org/2000/svg';
 // finger's or a pointer's targets must (WCAG 2.5.8).
 const smallestScale = 1;
 
-// Where a field's text is wider than the field, its start shows. Setting the
-// scroll lays the page out, so the fields that one event filled are scrolled
-// together once it has been handled: one layout, not one a field.
-const unscrolled = [];
+// Where a field's text is wider than the field, its start shows. Setting
+// the scroll needs the page laid out; a resize observer is told of the
+// fields it watches once the frame that shows them has been laid out, so
+// they are scrolled there, with nothing laid out early (one that is hidden,
+// once it shows).
+let unscrolled = null;
 function scrollToStart(element) {
-  if (unscrolled.push(element) > 1) return;
-  queueMicrotask(() => {
-    for (const field of unscrolled.splice(0)) field.scrollLeft = 0;
-  });
+  if (!unscrolled) {
+    unscrolled = new ResizeObserver((entries) => {
+      for (const entry of entries) {
+        entry.target.scrollLeft = 0;
+        unscrolled.unobserve(entry.target);
+      }
+    });
+  }
+  unscrolled.observe(element);
 }
 
 // What every element-backed control answers.

@@ -247,12 +247,16 @@ WebListBox* WebPlatform::ListBoxOf(Handle element) const { return dynamic_cast<W
 
 }  // namespace rk::web
 
+// Each of the page's ways into the program ends by sending the page what
+// the program made meanwhile, in one batch.
+
 // The page's one way into the program: every DOM event the window answers.
 extern "C" void rk_dispatch(int element, int event, int arg) {
-  rk::web::WebPlatform* platform = rk::web::OwnerOf(element);
-  if (!platform) return;
-  rk::web::dispatching = platform;
-  platform->Dispatch(element, event, arg);
+  if (rk::web::WebPlatform* platform = rk::web::OwnerOf(element)) {
+    rk::web::dispatching = platform;
+    platform->Dispatch(element, event, arg);
+  }
+  rk::web::dom::Flush();
 }
 
 // After the last event of one action: what it made heard is said.
@@ -260,6 +264,7 @@ extern "C" void rk_dispatch_done() {
   rk::web::WebPlatform* platform = rk::web::dispatching;
   rk::web::dispatching = nullptr;
   if (platform) platform->Dispatched();
+  rk::web::dom::Flush();
 }
 
 // A drop-down list's widget asks for the texts of the rows it draws; the
@@ -268,13 +273,16 @@ extern "C" void rk_entry_texts(int element, int first, int count) {
   const rk::web::WebPlatform* platform = rk::web::OwnerOf(element);
   const rk::web::WebDropDownList* list = platform ? platform->DropDownListOf(element) : nullptr;
   if (list) list->AnswerEntries(first, count);
+  rk::web::dom::Flush();
 }
 
 // A list box's count, as the page looks at its lines again; -1 for no list.
 extern "C" int rk_list_sync(int element) {
   rk::web::WebPlatform* platform = rk::web::OwnerOf(element);
   rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
-  return list ? list->Sync() : -1;
+  const int count = list ? list->Sync() : -1;
+  rk::web::dom::Flush();
+  return count;
 }
 
 // The texts and places of the rows the page draws of a list box, given to
@@ -283,4 +291,5 @@ extern "C" void rk_list_lines(int element, int first, int count) {
   const rk::web::WebPlatform* platform = rk::web::OwnerOf(element);
   const rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
   if (list) list->AnswerLines(first, count);
+  rk::web::dom::Flush();
 }

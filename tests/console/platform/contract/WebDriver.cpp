@@ -7,6 +7,7 @@
 #include <string>
 
 #include "console/platform/contract/PlayerDriver.h"
+#include "console/platform/web/DomCalls.h"
 #include "console/platform/web/WebPlatform.h"
 
 namespace rk::test {
@@ -17,6 +18,13 @@ EM_ASYNC_JS(char*, rk_test_input, (const char* request), {
   var answer = await window.rkTestInput(UTF8ToString(request));
   return allocateUTF8(String(answer));
 });
+
+// What the program made goes on the page before the runner acts on it, as
+// it does when the program returns to the page.
+char* Request(const char* request) {
+  web::dom::Flush();
+  return rk_test_input(request);
+}
 
 std::string Quoted(const std::string& text) {
   std::string quoted = "\"";
@@ -36,7 +44,7 @@ std::string SelectorOf(const Control& control) {
 
 std::string Ask(const std::string& op, const Control& control, const std::string& more = {}) {
   const std::string request = "{\"op\":" + Quoted(op) + ",\"id\":" + Quoted(SelectorOf(control)) + more + "}";
-  char* answer = rk_test_input(request.c_str());
+  char* answer = Request(request.c_str());
   std::string text(answer);
   std::free(answer);
   return text;
@@ -80,7 +88,7 @@ class WebDriver final : public PlayerDriver {
  private:
   // The runner's answer as texts, each ended by U+001E, which none holds.
   static std::vector<Text> Records(const char* request) {
-    char* answer = rk_test_input(request);
+    char* answer = Request(request);
     const Text all = FromUtf8(answer);
     std::free(answer);
     std::vector<Text> records;
