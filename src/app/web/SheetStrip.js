@@ -59,6 +59,7 @@ export class SheetStrip {
 
   // The strip holds `count` tabs, `shown` selected; with none it goes.
   done(count, shown) {
+    const ended = this.tabs.length > count;
     for (const tab of this.tabs.splice(count)) tab.remove();
     const stage = document.getElementById('rk-stage');
     if (!count) {
@@ -67,7 +68,9 @@ export class SheetStrip {
       return;
     }
     if (!this.element.isConnected && stage) stage.parentNode.insertBefore(this.element, stage.parentNode.firstChild);
-    const focusLost = !document.activeElement || document.activeElement === document.body;
+    // Only a sheet that ended takes the keyboard away; the page's start
+    // leaves it where the browser puts it, as a page without a strip does.
+    const focusLost = ended && (!document.activeElement || document.activeElement === document.body);
     // The selected tab controls the window on the page; the others' windows
     // are off it.
     const window = stage ? stage.querySelector('.rk-window') : null;
