@@ -230,13 +230,22 @@ void Lance::Step(int step) {
   if (count < 2) return;
   const int index = ((IndexOf(shownId_) + step) % count + count) % count;
   Show(index);
+  AnnounceShown();
+}
+
+// The key moves the keyboard into the window, and the add button keeps it:
+// the sheet's tab and place are said, as the strip's tab would say them.
+void Lance::AnnounceShown() {
+  const int index = IndexOf(shownId_);
+  if (index < 0) return;
   const Sheet& sheet = *sheets_[static_cast<std::size_t>(index)];
-  dom::Announce(sheet.Label() + U"、" + PlaceText(index, count));
+  dom::Announce(sheet.Label() + U"、" + PlaceText(index, static_cast<int>(sheets_.size())));
 }
 
 void Lance::Add() {
   Build(Append(nextId_, {}));
   Show(static_cast<int>(sheets_.size()) - 1);
+  AnnounceShown();
 }
 
 void Lance::OpenDropped() {
@@ -298,7 +307,10 @@ void Lance::SheetAnswered(int id, bool ended) {
   emscripten_async_call([](void* lance) { static_cast<Lance*>(lance)->RemoveEnded(); }, this, 0);
 }
 
-void Lance::RemoveEnded() { ended_.clear(); }
+void Lance::RemoveEnded() {
+  ended_.clear();
+  dom::Flush();
+}
 
 void Lance::KeepOrder() {
   if (!Keeping()) return;
@@ -308,6 +320,9 @@ void Lance::KeepOrder() {
 }
 
 void Lance::DrawStrip() {
+  // The strip reads the window on the page and where the keyboard is: the
+  // window's calls made so far reach the page first.
+  dom::Flush();
   const int count = static_cast<int>(sheets_.size());
   for (int k = 0; k < count; ++k) {
     const std::string label = ToUtf8(sheets_[static_cast<std::size_t>(k)]->Label());

@@ -54,6 +54,7 @@ class Lance final : public SheetHost {
   void Make(Sheet& sheet);
   bool Leaving(Sheet& sheet);
   void Attach(int index);
+  void AnnounceShown();
   void DrawStrip();
   void KeepOrder();
   void RemoveEnded();

@@ -17,19 +17,15 @@
 // window's may; a number there is the room above, from the start.
 import { comboBoxOf } from '../../../src/console/platform/web/ComboBox.js';
 
-// What each live region was given and has said; a window made anew has a
-// region of its own.
-const regions = new WeakMap();
-function regionCounts(region) {
-  let counts = regions.get(region);
-  if (!counts) regions.set(region, (counts = { asked: 0, said: 0 }));
-  return counts;
-}
+// What the live regions were given and have said, counted for the page:
+// each sheet's window has a region of its own, and a switch of sheets
+// changes the one in the document.
+const announced = { asked: 0, said: 0 };
 const liveRegion = () => document.getElementById('rk-announcer');
 
 const rkTest = {
-  get asked() { return liveRegion() ? regionCounts(liveRegion()).asked : 0; },
-  get said() { return liveRegion() ? regionCounts(liveRegion()).said : 0; },
+  get asked() { return announced.asked; },
+  get said() { return announced.said; },
   textsAsked: 0,
   program: null,
   dom: null,
@@ -95,7 +91,7 @@ export function withTestHooks(dom) {
   };
   const announce = dom.announce.bind(dom);
   dom.announce = (text) => {
-    if (liveRegion()) ++regionCounts(liveRegion()).asked;
+    if (liveRegion()) ++announced.asked;
     announce(text);
   };
   // The region has said the latest text it was given once that text is in it.
@@ -103,7 +99,7 @@ export function withTestHooks(dom) {
     const region = liveRegion();
     if (!region || !records.some((record) => region.contains(record.target))) return;
     const text = region.textContent;
-    if (text && text !== '\u00a0') regionCounts(region).said = regionCounts(region).asked;
+    if (text && text !== '\u00a0') announced.said = announced.asked;
   }).observe(document.documentElement, { subtree: true, childList: true, characterData: true });
   return dom;
 }
