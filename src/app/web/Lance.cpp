@@ -320,9 +320,6 @@ void Lance::KeepOrder() {
 }
 
 void Lance::DrawStrip() {
-  // The strip reads the window on the page and where the keyboard is: the
-  // window's calls made so far reach the page first.
-  dom::Flush();
   const int count = static_cast<int>(sheets_.size());
   for (int k = 0; k < count; ++k) {
     const std::string label = ToUtf8(sheets_[static_cast<std::size_t>(k)]->Label());

@@ -70,7 +70,10 @@ export class SheetStrip {
     if (!this.element.isConnected && stage) stage.parentNode.insertBefore(this.element, stage.parentNode.firstChild);
     // Only a sheet that ended takes the keyboard away; the page's start
     // leaves it where the browser puts it, as a page without a strip does.
-    const focusLost = ended && (!document.activeElement || document.activeElement === document.body);
+    // The keyboard leaves the ended sheet's window before the window goes,
+    // so that a screen reader hears it arrive on the tab.
+    const active = document.activeElement;
+    const focusLost = ended && (!active || active === document.body || (stage && stage.contains(active)));
     // The selected tab controls the window on the page; the others' windows
     // are off it.
     const window = stage ? stage.querySelector('.rk-window') : null;
@@ -85,7 +88,8 @@ export class SheetStrip {
     this.shown = shown;
     const selected = this.tabs[shown];
     if (selected && changed) selected.scrollIntoView({ block: 'nearest', inline: 'nearest' });
-    // The sheet the keyboard was on ended: it goes on at the sheet shown now.
+    // The sheet the keyboard was on ended: it goes on at the tab of the
+    // sheet shown now.
     if (selected && focusLost) selected.focus();
     this.onDrawn();
   }

@@ -208,7 +208,10 @@ class WindowControl extends ElementControl {
     element.addEventListener('focusin', (event) => { this.focused = event.target; });
   }
 
+  // A live region that comes back with text is heard saying it again: the
+  // window comes back with an empty one.
   takeOff() {
+    this.announcer.textContent = '';
     this.scrolled = Array.from(this.element.querySelectorAll('.rk-listbox'), (list) => [list, list.scrollTop]);
     this.element.remove();
     this.layer.remove();
@@ -546,7 +549,7 @@ export class DomPlatform {
     if (region.textContent === text) region.textContent = announceBlank;
     const mine = ++this.announced;
     setTimeout(() => {
-      if (mine === this.announced) region.textContent = text;
+      if (mine === this.announced && region.isConnected) region.textContent = text;
     }, announcePause);
   }
 
