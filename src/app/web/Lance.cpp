@@ -204,7 +204,10 @@ bool Lance::Leaving(Sheet& sheet) {
   if (building_) return true;
   if (sheets_.size() < 2) return false;
   const int index = IndexOf(sheet.id);
-  if (sheet.id == shownId_) Attach(index + 1 < static_cast<int>(sheets_.size()) ? index + 1 : index - 1);
+  if (sheet.id == shownId_) {
+    shownEnded_ = true;
+    Attach(index + 1 < static_cast<int>(sheets_.size()) ? index + 1 : index - 1);
+  }
   return true;
 }
 
@@ -233,7 +236,8 @@ void Lance::Step(int step) {
   AnnounceShown();
 }
 
-// The key moves the keyboard into the window, and the add button keeps it:
+// The key moves the keyboard into the window, the add button keeps it, and
+// an ended sheet hands it to a tab the screen reader may not hear arrive:
 // the sheet's tab and place are said, as the strip's tab would say them.
 void Lance::AnnounceShown() {
   const int index = IndexOf(shownId_);
@@ -303,6 +307,13 @@ void Lance::SheetAnswered(int id, bool ended) {
   sheets_.erase(sheets_.begin() + index);
   KeepOrder();
   DrawStrip();
+  // The keyboard is on the tab of the sheet shown in its place; a screen
+  // reader hears that tab and its place said, as after the keys that move
+  // between sheets.
+  if (shownEnded_) {
+    shownEnded_ = false;
+    AnnounceShown();
+  }
   // The ended sheet's window goes once the action that ended it is over.
   emscripten_async_call([](void* lance) { static_cast<Lance*>(lance)->RemoveEnded(); }, this, 0);
 }

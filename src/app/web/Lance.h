@@ -67,6 +67,8 @@ class Lance final : public SheetHost {
   std::string pageDigest_;
   bool keeping_ = true;
   bool building_ = false;
+  // The shown sheet has ended; the one shown in its place is yet to be said.
+  bool shownEnded_ = false;
   // The notice for the page as a whole, beside each sheet's own.
   std::u32string pageNotice_;
   // Sheets that ended, waiting to go once their last action is over.
