@@ -1,6 +1,6 @@
 #include "app/web/Lance.h"
 
-#include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -315,7 +315,7 @@ void Lance::SheetAnswered(int id, bool ended) {
     AnnounceShown();
   }
   // The ended sheet's window goes once the action that ended it is over.
-  emscripten_async_call([](void* lance) { static_cast<Lance*>(lance)->RemoveEnded(); }, this, 0);
+  emscripten_set_timeout([](void* lance) { static_cast<Lance*>(lance)->RemoveEnded(); }, 0, this);
 }
 
 void Lance::RemoveEnded() {

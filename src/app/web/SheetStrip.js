@@ -26,6 +26,7 @@ export class SheetStrip {
     this.add.addEventListener('click', () => this.onAdd());
     this.tabs = [];
     this.labels = [];
+    this.resized = false;
     this.shown = -1;
     this.list.addEventListener('keydown', (event) => this.onKey(event));
     document.addEventListener('keydown', (event) => {
@@ -46,6 +47,7 @@ export class SheetStrip {
   tab(index, label, place) {
     let tab = this.tabs[index];
     if (!tab) {
+      this.resized = true;
       tab = make('button', 'rk-strip-tab', this.list);
       tab.type = 'button';
       tab.id = 'rk-sheet-tab-' + index;
@@ -53,13 +55,18 @@ export class SheetStrip {
       tab.addEventListener('click', () => this.onShow(this.tabs.indexOf(tab)));
       this.tabs[index] = tab;
     }
-    if (tab.textContent !== label) tab.textContent = label;
+    if (tab.textContent !== label) {
+      tab.textContent = label;
+      this.resized = true;
+    }
     if (tab.getAttribute('aria-description') !== place) tab.setAttribute('aria-description', place);
   }
 
   // The strip holds `count` tabs, `shown` selected; with none it goes.
   done(count, shown) {
     const ended = this.tabs.length > count;
+    const resized = this.resized || ended || !this.element.isConnected;
+    this.resized = false;
     for (const tab of this.tabs.splice(count)) tab.remove();
     const stage = document.getElementById('rk-stage');
     if (!count) {
@@ -87,11 +94,15 @@ export class SheetStrip {
     const changed = this.shown !== shown;
     this.shown = shown;
     const selected = this.tabs[shown];
-    if (selected && changed) selected.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    // Brought into the strip's view as the frame is laid out, not by a layout
+    // of its own before the switch is done.
+    if (selected && changed) requestAnimationFrame(() => selected.scrollIntoView({ block: 'nearest', inline: 'nearest' }));
     // The sheet the keyboard was on ended: it goes on at the tab of the
     // sheet shown now.
     if (selected && focusLost) selected.focus();
-    this.onDrawn();
+    // The window is fitted below the strip again only where the strip may
+    // have changed its height: a switch alone lays nothing out.
+    if (resized) this.onDrawn();
   }
 
   onKey(event) {

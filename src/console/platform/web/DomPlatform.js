@@ -212,7 +212,10 @@ class WindowControl extends ElementControl {
   // window comes back with an empty one.
   takeOff() {
     this.announcer.textContent = '';
-    this.scrolled = Array.from(this.element.querySelectorAll('.rk-listbox'), (list) => [list, list.scrollTop]);
+    // A list comes back at its top; only those scrolled off it are set, as
+    // setting a scroll lays the page out.
+    this.scrolled = Array.from(this.element.querySelectorAll('.rk-listbox'), (list) => [list, list.scrollTop])
+      .filter(([, top]) => top > 0);
     this.element.remove();
     this.layer.remove();
   }
@@ -353,7 +356,13 @@ export class DomPlatform {
     }
     control.putOn(this.stage());
     this.windowControl = control;
-    this.fitToViewport();
+    // A window of the size of the one it replaces takes its scale, with no
+    // layout to learn it again.
+    if (shown && shown.width === control.width && shown.height === control.height) {
+      control.element.style.transform = shown.element.style.transform;
+    } else {
+      this.fitToViewport();
+    }
   }
 
   // The window and everything of it, gone; a page with no window left is
