@@ -12,8 +12,8 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage, withSitePage } from './support/browser.mjs';
+import { test } from 'node:test';
+import { browserForFile, inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage, withSitePage } from './support/browser.mjs';
 import { testSite } from './support/build.mjs';
 import {
   addSheet, clickTab, focusedId, keptLance, keptText, shownTab, strip, writeKeptSheet,
@@ -70,15 +70,10 @@ const altKey = async (page, key) => {
 };
 
 inEachEngine((engine) => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser(engine);
-    console.log(`${engine.title}: ${await browser.version()}`);
-  });
-  after(async () => { await browser?.close(); });
+  const shared = browserForFile(engine);
 
   test(`a lance of four sheets, switched by the mouse and by keys, each sheet whole after each switch, kept over a reload, in ${engine.title}`, async () => {
-    await withSitePage(browser, { 'KOVA.txt': fourMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': fourMechs }, async (page) => {
       const sheets = await playLance(page, (p) => new Player(p, engine));
       assert.deepEqual(await strip(page), {
         name: '記録シート', add: 'シートを追加',
@@ -135,7 +130,7 @@ inEachEngine((engine) => {
   if (engine.touch) {
     test(`a tap on a tab shows its sheet at once, each tab and the add button at least 44×44 CSS px on a phone and a tablet, in ${engine.title}`, async () => {
       for (const [width, height] of [[1024, 768], [390, 844], [844, 390]]) {
-        await withSitePage(browser, { 'KOVA.txt': fourMechs }, async (page) => {
+        await withSitePage(shared.browser, { 'KOVA.txt': fourMechs }, async (page) => {
           const finger = new TouchPlayer(page, engine);
           await finger.tap(await page.$('#rk-sheet-add'));
           await page.waitForFunction(() => document.querySelectorAll('[role="tab"]').length === 2);
@@ -190,7 +185,7 @@ inEachEngine((engine) => {
   }
 
   test(`two tabs hold two lances; a new tab takes the lance a closed tab left, in ${engine.title}`, async () => {
-    await withSitePage(browser, { 'KOVA.txt': fourMechs }, async (page, site) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': fourMechs }, async (page, site) => {
       const player = new Player(page, engine);
       await plays[0](player);
       await addSheet(page);
@@ -199,7 +194,7 @@ inEachEngine((engine) => {
       await clickTab(page, 0);
       firstLance.unshift(await wholeSheet(page));
 
-      let second = await openTabBeside(browser, page, site.url);
+      let second = await openTabBeside(shared.browser, page, site.url);
       let third = null;
       try {
         assert.deepEqual((await strip(second)).tabs.map((tab) => tab.text), [labels[0]], 'a new lance of one fresh sheet');
@@ -214,7 +209,7 @@ inEachEngine((engine) => {
         // its tab has closed.
         await second.close();
         second = null;
-        third = await openTabBeside(browser, page, site.url);
+        third = await openTabBeside(shared.browser, page, site.url);
         assert.deepEqual(await wholeSheet(third), secondSheet, 'the lance no open tab holds');
         assert.deepEqual((await strip(third)).tabs.map((tab) => tab.text), [labels[2]]);
         await reloadPage(page);
@@ -227,7 +222,7 @@ inEachEngine((engine) => {
   });
 
   test(`"終了" ends its own sheet, which leaves the strip and the device; the last one ends the page, in ${engine.title}`, async () => {
-    await withSitePage(browser, { 'KOVA.txt': fourMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': fourMechs }, async (page) => {
       const sheets = (await playLance(page, (p) => new Player(p, engine))).slice(0, 3);
       await clickTab(page, 3);
       await new Player(page, engine).click('cmdEnd');
@@ -258,7 +253,7 @@ inEachEngine((engine) => {
 
   test(`a kept sheet this page cannot read starts afresh, saying so, and the others stay; a changed KOVA.txt starts its sheets afresh, in ${engine.title}`, async () => {
     const replace = { 'KOVA.txt': fourMechs };
-    await withSitePage(browser, replace, async (page) => {
+    await withSitePage(shared.browser, replace, async (page) => {
       const sheets = await playLance(page, (p) => new Player(p, engine));
       await addSheet(page);
       const fresh = await wholeSheet(page);
@@ -285,7 +280,7 @@ inEachEngine((engine) => {
   });
 
   test(`storage that fills while playing, or is refused from the start, lets the game go on unkept, saying so, in ${engine.title}`, async () => {
-    await withSitePage(browser, { 'KOVA.txt': fourMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': fourMechs }, async (page) => {
       const player = new Player(page, engine);
       await plays[0](player);
       await page.evaluate(() => { window.rkTest.storageRoom = 0; });

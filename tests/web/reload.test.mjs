@@ -13,8 +13,8 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage, withSitePage } from './support/browser.mjs';
+import { test } from 'node:test';
+import { browserForFile, inEachEngine, openPage, openTabBeside, reloadPage, withSitePage } from './support/browser.mjs';
 import { testSite } from './support/build.mjs';
 import { clickTab, digest, keptLance, keptText, strip, writeKeptSheet } from './support/lance.mjs';
 import { Player } from './support/player.mjs';
@@ -42,17 +42,12 @@ const withBadLine = Buffer.concat([threeMechs, Buffer.from('"short,line"\r\n')])
 const badLineMessage = /^メックデータファイルに読み込めない行があります。[\s\S]*4 行目：/;
 
 inEachEngine((engine) => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser(engine);
-    console.log(`${engine.title}: ${await browser.version()}`);
-  });
-  after(async () => { await browser?.close(); });
+  const shared = browserForFile(engine);
 
   // The sheet a page shows when it starts afresh on that roster.
   async function freshSheet(roster) {
     const site = await serveFolder(siteFolder, { 'KOVA.txt': roster });
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, site.url);
     try {
       await new Player(page, engine).closeMessages();
       return await wholeSheet(page);
@@ -63,7 +58,7 @@ inEachEngine((engine) => {
   }
 
   test(`a reload in the middle of a game gives the same sheet, with nothing said and no message twice, in ${engine.title}`, async () => {
-    await withSitePage(browser, { 'KOVA.txt': withBadLine }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': withBadLine }, async (page) => {
       const player = new Player(page, engine);
       assert.match((await player.closeMessages())[0], badLineMessage);
       await player.pick('cboCode', 2);
@@ -115,7 +110,7 @@ inEachEngine((engine) => {
 
   test(`a reload after "再選択" gives the blank sheet with the same mech and the lock's text colour; after "終了", a fresh page, in ${engine.title}`, async () => {
     const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page) => {
       const player = new Player(page, engine);
       await player.pick('cboName', 1);
       await player.click('cmdSelect');
@@ -150,13 +145,13 @@ inEachEngine((engine) => {
 
   test(`a second tab starts afresh, and each tab keeps its own sheet, in ${engine.title}`, async () => {
     const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const first = new Player(page, engine);
       await first.click('cmdSelect');
       await first.doubleClick('lstBody(1)', 0);
       const firstSheet = await wholeSheet(page);
 
-      const tab = await openTabBeside(browser, page, site.url);
+      const tab = await openTabBeside(shared.browser, page, site.url);
       try {
         assert.deepEqual(await tabStorage(tab), [keptText([], threeMechs)]);
         assert.deepEqual(await wholeSheet(tab), fresh);
@@ -181,7 +176,7 @@ inEachEngine((engine) => {
     const changed = Buffer.from(plainLine('ED-1', 'Edited') + plainLine('ED-2', 'Again'));
     const fresh = await freshSheet(changed);
     const replace = { 'KOVA.txt': threeMechs };
-    await withSitePage(browser, replace, async (page) => {
+    await withSitePage(shared.browser, replace, async (page) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(0)', 0);
@@ -227,7 +222,7 @@ inEachEngine((engine) => {
       { kept: keptText(['click cmdSelect 0'], Buffer.from('not kept'), 'roster'), notice: rosterTooLarge },
     ];
     const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page) => {
       for (const { kept, notice } of cases) {
         await writeKeptSheet(page, 0, kept);
         await reloadPage(page);
@@ -298,7 +293,7 @@ inEachEngine((engine) => {
     // Code page 932 names, and a bad line for a message on the drop.
     const dropped = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2),
       Buffer.from(plainLine('DR-1', 'Dropped') + '"bad"\r\n', 'latin1')]);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       const own = await wholeSheet(page);
@@ -342,7 +337,7 @@ inEachEngine((engine) => {
     const big = Buffer.from(plainLine('DR-1', 'Dropped') +
       `"BIG-1,Big,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,${'2,1,7,'.repeat(2000000)}2,1,7"\r\n`, 'latin1');
     const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page) => {
       await page.evaluate(() => { window.rkTest.storageRoom = 1 << 20; });
       await drop(page, big);
       await page.waitForFunction(() => document.querySelector('[id="cboCode"] [role="option"][aria-selected="true"]')?.getAttribute('aria-setsize') === '2')

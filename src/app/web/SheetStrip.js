@@ -70,6 +70,10 @@ export class SheetStrip {
     for (const tab of this.tabs.splice(count)) tab.remove();
     const stage = document.getElementById('rk-stage');
     if (!count) {
+      if (stage) {
+        stage.removeAttribute('role');
+        stage.removeAttribute('aria-labelledby');
+      }
       this.element.remove();
       this.onDrawn();
       return;
@@ -81,19 +85,22 @@ export class SheetStrip {
     // so that a screen reader hears it arrive on the tab.
     const active = document.activeElement;
     const focusLost = ended && (!active || active === document.body || (stage && stage.contains(active)));
-    // The selected tab controls the window on the page; the others' windows
-    // are off it.
-    const window = stage ? stage.querySelector('.rk-window') : null;
+    // The stage is the tab panel: the selected tab controls it and names it,
+    // and it holds that tab's window; the others' windows are off the page.
     this.tabs.forEach((tab, k) => {
       const selected = k === shown;
       tab.setAttribute('aria-selected', selected ? 'true' : 'false');
       tab.tabIndex = selected ? 0 : -1;
-      if (selected && window) tab.setAttribute('aria-controls', window.id);
+      if (selected && stage) tab.setAttribute('aria-controls', stage.id);
       else tab.removeAttribute('aria-controls');
     });
     const changed = this.shown !== shown;
     this.shown = shown;
     const selected = this.tabs[shown];
+    if (stage && selected) {
+      stage.setAttribute('role', 'tabpanel');
+      stage.setAttribute('aria-labelledby', selected.id);
+    }
     // Brought into the strip's view as the frame is laid out, not by a layout
     // of its own before the switch is done.
     if (selected && changed) requestAnimationFrame(() => selected.scrollIntoView({ block: 'nearest', inline: 'nearest' }));

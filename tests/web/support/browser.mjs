@@ -200,6 +200,18 @@ export async function openTabBeside(browser, page, url, options) {
   return tab;
 }
 
+// One browser of the engine for all the tests of a file, launched before
+// them and closed after them: `shared.browser`.
+export function browserForFile(engine) {
+  const shared = { browser: null };
+  before(async () => {
+    shared.browser = await launchBrowser(engine);
+    console.log(`${engine.title}: ${await shared.browser.version()}`);
+  });
+  after(async () => { await shared.browser?.close(); });
+  return shared;
+}
+
 // One browser of the engine and the site serving `roster` as its KOVA.txt,
 // for all the tests of a file: `opened.page()` gives a fresh page on it.
 export function siteWithRoster(roster, engine = engineList.chromium) {
