@@ -224,15 +224,25 @@ export function siteWithRoster(roster, engine = engineList.chromium) {
   // A test that failed may leave its page open; WebKitGTK's driver holds
   // one session at a time.
   const pages = [];
+  const contexts = [];
   afterEach(async () => {
     for (const page of pages.splice(0)) if (!page.isClosed()) await page.close().catch(() => {});
+    for (const context of contexts.splice(0)) await context.close().catch(() => {});
   });
   after(async () => {
     await opened.browser?.close();
     await opened.site?.close();
   });
+  // Each page in a storage of its own, as a fresh profile's: a page would
+  // otherwise take the lance an earlier test's page left on the site's
+  // origin. (Each WebKitGTK page is a browser of its own already.)
   opened.page = async (options) => {
-    const page = await openPage(opened.browser, opened.site.url, options);
+    let within = opened.browser;
+    if (typeof opened.browser.createBrowserContext === 'function') {
+      within = await opened.browser.createBrowserContext();
+      contexts.push(within);
+    }
+    const page = await openPage(within, opened.site.url, options);
     pages.push(page);
     return page;
   };
