@@ -236,9 +236,11 @@ export function siteWithRoster(roster, engine = engineList.chromium) {
   // Each page in a storage of its own, as a fresh profile's: a page would
   // otherwise take the lance an earlier test's page left on the site's
   // origin. (Each WebKitGTK page is a browser of its own already.)
-  opened.page = async (options) => {
+  // `ownStorage: false`: in the browser's own, where Chromium judges a page
+  // installable (never in a context of its own, which is incognito).
+  opened.page = async ({ ownStorage = true, ...options } = {}) => {
     let within = opened.browser;
-    if (typeof opened.browser.createBrowserContext === 'function') {
+    if (ownStorage && typeof opened.browser.createBrowserContext === 'function') {
       within = await opened.browser.createBrowserContext();
       contexts.push(within);
     }
