@@ -5,7 +5,9 @@
 // list opened and the longest scrolled, the largest sheet, weapons lists of
 // many lines against the desktop program, and in Chromium the same with the
 // CPU slowed four times; and a sheet of 200 actions brought back by a
-// reload, in Chromium. Prints each figure, then each goal's verdict;
+// reload, in Chromium; and a lance: switching sheets, a reload of a company
+// of 12 sheets of 200 actions each, memory per sheet. Prints each figure,
+// then each goal's verdict;
 // exits 1 when a goal is missed. Not a test: the figures depend on the
 // machine.
 //
@@ -15,7 +17,7 @@
 //                                                names another web build;
 //                                                parts: weight,start,roster,
 //                                                largest,long-lists,throttled,
-//                                                replay)
+//                                                replay,lance)
 import { join } from 'node:path';
 import { cpus, loadavg } from 'node:os';
 import { engineList, engines, launchBrowser, openPage } from '../../tests/web/support/browser.mjs';
@@ -33,9 +35,10 @@ import { clockStep, freezeOf, installBenchTools, listedEntries, spin } from './p
 import { kFiveMegabyteItems, longListRoster, measureLongList } from './long-list.mjs';
 import { busiestMech, kActions, measureReplay } from './replay.mjs';
 import { pageWeight } from './page-weight.mjs';
+import { kLanceActions, kSheets, lanceRecords, memoryOf, reloadToPainted, switchInPage, writeLance } from './lance.mjs';
 import { measureStartAgainstFloor, serveFloor } from './page-start.mjs';
 
-const kParts = ['weight', 'start', 'roster', 'largest', 'long-lists', 'throttled', 'replay'];
+const kParts = ['weight', 'start', 'roster', 'largest', 'long-lists', 'throttled', 'replay', 'lance'];
 const rounds = Number(process.argv[2] || 5);
 const parts = new Set((process.argv[3] || kParts.join(',')).split(','));
 for (const part of parts) if (!kParts.includes(part)) throw new Error(`no part "${part}"; the parts are ${kParts.join(', ')}`);
@@ -358,6 +361,58 @@ async function benchThrottled(engine, browser) {
   }
 }
 
+// The lance: a click on a tab to painted, a company's reload to the shown
+// sheet painted, and memory per added sheet; at full speed, and in Chromium
+// with the CPU slowed too.
+const kSwitchGoal = 16;
+const kSwitchSlowedGoal = 50;
+const kLanceReloadGoal = 300;
+const kLanceReloadSlowedGoal = 1000;
+async function benchLance(engine, browser) {
+  const { title } = engine;
+  const server = await serveFolder(site);
+  try {
+    const speeds = engine.devTools ? [1, kThrottle] : [1];
+    for (const rate of speeds) {
+      const tab = await freshTab(browser);
+      try {
+        const cdp = rate > 1 ? await throttle(tab.page) : null;
+        await loadPage(tab.page, server.url);
+        const one = await memoryOf(tab.page);
+        await writeLance(tab.page, lanceRecords());
+        const reloads = [];
+        for (let k = 0; k < rounds; ++k) reloads.push(await reloadToPainted(tab.page));
+        // Every sheet built, then each shown in turn.
+        await tab.page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 1000)));
+        const switches = [];
+        for (let k = 0; k < Math.max(rounds, 3); ++k) {
+          for (let index = 1; index <= kSheets; ++index) switches.push(await switchInPage(tab.page, index % kSheets));
+        }
+        const all = await memoryOf(tab.page);
+        const what = rate > 1 ? `, CPU slowed ${rate}×` : '';
+        console.log(`Lance${what}: a click on a tab to painted, median ${ms(median(switches))}, worst ${ms(worst(switches))}; ` +
+                    `a reload of ${kSheets} sheets of ${kLanceActions} actions to the shown sheet painted, median ` +
+                    `${ms(median(reloads))}, worst ${ms(worst(reloads))}`);
+        const perSheet = (bytes) => `${kb(bytes / (kSheets - 1))}`;
+        console.log(`  per added sheet: wasm memory ${perSheet(all.wasm - one.wasm)}` +
+                    (all.js !== null ? `, script heap ${perSheet(all.js - one.js)}` : ', script heap not told by this engine'));
+        verdicts.judge(`${title}: lance${what}, a click on a tab to painted, median`, median(switches),
+                       rate > 1 ? kSwitchSlowedGoal : kSwitchGoal, { detail: `worst ${ms(worst(switches))}` });
+        verdicts.judge(`${title}: lance${what}, reload of ${kSheets}×${kLanceActions} actions to painted, median`,
+                       median(reloads), rate > 1 ? kLanceReloadSlowedGoal : kLanceReloadGoal);
+        await cdp?.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+      } finally {
+        await tab.close();
+      }
+    }
+    if (!engine.devTools) {
+      verdicts.unmeasured(`${title}: lance, CPU slowed ${kThrottle}×`, 'only Chromium\'s DevTools slow the CPU');
+    }
+  } finally {
+    await server.close();
+  }
+}
+
 // Other work on the machine shows in every figure; the load says how much.
 const loadAverage = () => loadavg().map((value) => value.toFixed(1)).join(' ');
 console.log(`${engines.map((e) => e.title).join(', ')} on ${cpus().length} logical CPUs, ` +
@@ -379,6 +434,7 @@ for (const engine of engines) {
     if (parts.has('long-lists')) await benchLongLists(engine, browser, desktop);
     if (parts.has('throttled')) await benchThrottled(engine, browser);
     if (parts.has('replay')) await benchReplay(engine, browser);
+    if (parts.has('lance')) await benchLance(engine, browser);
   } finally {
     await browser.close();
   }

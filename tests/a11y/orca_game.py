@@ -135,7 +135,7 @@ class Program:
     """The program's window: the program runs from a folder of its own with
     the roster beside it, and ends with status 0 after 終了."""
 
-    runners = ["orca"]
+    runners = ["orca", "desktop"]
     tools = ()
     focus_window = True
 
@@ -351,13 +351,13 @@ class Page:
         if not window:
             raise RuntimeError("the page did not open")
         # The page is ready once Orca has taken the end of its load and met
-        # its first control; then Orca is done once its log falls quiet.
+        # its first control, the strip's tab of its sheet; then Orca is done once its log falls quiet.
         # Whether Orca says "Finished loading" depends on the order the
         # browser's events come in: where the first list's selection came
         # first, Orca is on that list in focus mode and keeps quiet.
         if not log.wait_for(LOAD_COMPLETE, STEP_TIMEOUT * 2):
             raise RuntimeError("Orca did not hear the page load")
-        if not log.wait_for(r"\[combo box \| メック型式\]", STEP_TIMEOUT):
+        if not log.wait_for(r"\[page tab \| QX-4R ボルテン\]", STEP_TIMEOUT):
             raise RuntimeError("Orca did not find the page's first control")
         log.wait_quiet()
         # Orca reads a page it has loaded from the top, and a Tab pressed

@@ -81,7 +81,9 @@ std::vector<GameStep> KeyboardGameSteps(const std::string& runner) {
       return it->second < cells.size() ? cells[it->second] : std::string();
     };
     bool leftOut = false;
-    for (const std::string& note : Split(cell("not"), "; ")) leftOut = leftOut || note.rfind(runner + ":", 0) == 0;
+    for (const std::string& note : Split(cell("not"), "; ")) {
+      leftOut = leftOut || note.rfind(runner + ":", 0) == 0 || note.rfind("desktop:", 0) == 0;
+    }
     if (leftOut) continue;
 
     GameStep step;

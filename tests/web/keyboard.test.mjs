@@ -180,9 +180,13 @@ function pageKey(key, engine) {
   // Puppeteer's keyboard over WebDriver BiDi has no name for keypad Enter:
   // it takes WebDriver's own code for that key.
   const enter = engine.name === 'firefox' ? '\uE007' : 'NumpadEnter';
-  const names = { Down: 'ArrowDown', Up: 'ArrowUp', space: ' ', Return: 'Enter', KP_Enter: enter };
-  if (key.startsWith('shift+')) return { name: names[key.slice(6)] || key.slice(6), modifier: 'Shift' };
-  return { name: names[key] || key, modifier: null };
+  const names = {
+    Down: 'ArrowDown', Up: 'ArrowUp', Left: 'ArrowLeft', Right: 'ArrowRight', Next: 'PageDown', Prior: 'PageUp',
+    space: ' ', Return: 'Enter', KP_Enter: enter,
+  };
+  const [, held, bare] = /^(?:(shift|alt)\+)?(.*)$/.exec(key);
+  const modifier = held ? { shift: 'Shift', alt: 'Alt' }[held] : null;
+  return { name: names[bare] || bare, modifier };
 }
 
 // Where Tab or Shift+Tab from `from` goes on the round of a "tabs" check.

@@ -86,7 +86,7 @@ inEachEngine((engine) => {
 
   if (engine.name === 'chromium') {
     test('Chromium reads the manifest without an error and finds the page installable, with the icons and colours given', async () => {
-      const page = await opened.page();
+      const page = await opened.page({ ownStorage: false });
       try {
         const session = await page.createCDPSession();
         const { errors, manifest } = await session.send('Page.getAppManifest');

@@ -8,8 +8,8 @@
 import assert from 'node:assert/strict';
 import { appendFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { inEachEngine, launchBrowser, openPage, reopenPage } from './support/browser.mjs';
+import { test } from 'node:test';
+import { browserForFile, inEachEngine, openPage, reopenPage } from './support/browser.mjs';
 import { testSite } from './support/build.mjs';
 import { buildCacheName, cacheContents, fileSums, makeBuild, workerActivated, workerState } from './support/offline.mjs';
 import { Player } from './support/player.mjs';
@@ -59,19 +59,14 @@ const rosterCases = [
 ];
 
 inEachEngine((engine) => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser(engine);
-    console.log(`${engine.title}: ${await browser.version()}`);
-  });
-  after(async () => { await browser?.close(); });
+  const shared = browserForFile(engine);
 
   // A site of its own for each test: a worker belongs to its origin.
   async function visited(replace, run) {
     const site = await serveFolder(siteFolder, replace);
     let page = null;
     try {
-      page = await openPage(browser, site.url);
+      page = await openPage(shared.browser, site.url);
       assert.equal(await workerActivated(page), 'activated');
       await run({ site, page, replace, swap: (next) => { page = next; } });
     } finally {
@@ -161,7 +156,7 @@ inEachEngine((engine) => {
         assert.equal((await workerState(page)).waiting, 'installed');
 
         // Closed and opened again: the new build, and only its cache.
-        const reopened = await reopenPage(browser, page, site.url);
+        const reopened = await reopenPage(shared.browser, page, site.url);
         swap(reopened);
         assert.equal(await hasNextRule(reopened), true, 'opened again, the page is the new build');
         assert.notEqual(await servedCss(reopened), oldCss);
@@ -180,7 +175,7 @@ inEachEngine((engine) => {
     const site = await serveFolder(siteFolder, { 'rivetkeeper.css': Buffer.from('.rk-other-build { }\n') });
     let page = null;
     try {
-      page = await openPage(browser, site.url);
+      page = await openPage(shared.browser, site.url);
       // The page's own registration, joined: it resolves once the worker is
       // installing, and the install fails on the file of the other build.
       const outcome = await page.evaluate(async () => {

@@ -12,6 +12,7 @@ import { after, before, test } from 'node:test';
 import { inEachEngine, launchBrowser, openPage, popupOf, tabClosed, withSitePage } from './support/browser.mjs';
 import { shippedSite, testSite } from './support/build.mjs';
 import { buildCacheName, workerActivated } from './support/offline.mjs';
+import { keptLance } from './support/lance.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
 import { serveFolder } from './support/server.mjs';
@@ -109,7 +110,7 @@ function pageTests(engine) {
     }
   });
 
-  test(`the page asks only its own files, keeps nothing but them in the build's cache and the sheet in the tab's own storage until "終了", and runs no inline or foreign script, in ${engine.title}`, async () => {
+  test(`the page asks only its own files, keeps nothing but them in the build's cache and the lance in the page's own database until "終了", and runs no inline or foreign script, in ${engine.title}`, async () => {
     await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
@@ -117,18 +118,23 @@ function pageTests(engine) {
       assert.equal(await workerActivated(page), 'activated');
       const own = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
       assert.deepEqual(site.requests.filter((path) => !own.has(path)), []);
-      const kept = () => page.evaluate(async () => ({
-        cookie: document.cookie,
-        local: localStorage.length,
-        session: Object.fromEntries(Array.from({ length: sessionStorage.length },
-          (_, i) => [sessionStorage.key(i), sessionStorage.getItem(sessionStorage.key(i))])),
-        databases: (await indexedDB.databases()).length,
-        caches: await caches.keys(),
-      }));
+      // The tab's own storage names the lance the tab holds; this device's
+      // storage for the page, one database, holds the lance.
+      const kept = async () => ({
+        ...await page.evaluate(async () => ({
+          cookie: document.cookie,
+          local: localStorage.length,
+          session: Array.from({ length: sessionStorage.length }, (_, i) => sessionStorage.key(i)),
+          databases: (await indexedDB.databases()).map((database) => database.name),
+          caches: await caches.keys(),
+        })),
+        lance: (await keptLance(page)).lance?.sheets.map((sheet) => sheet.text) ?? null,
+      });
       const sheet = ['rivetkeeper-sheet 1', `file ${createHash('sha256').update(threeMechs).digest('hex')}`,
         'click cmdSelect 0', 'pick cboMData(1) 2', ''].join('\n');
-      const nothingElse = { cookie: '', local: 0, databases: 0, caches: [buildCacheName(siteFolder)] };
-      assert.deepEqual(await kept(), { ...nothingElse, session: { 'rivetkeeper.sheet': sheet } });
+      const nothingElse = { cookie: '', local: 0, session: ['rivetkeeper.lance'], databases: ['rivetkeeper'],
+                            caches: [buildCacheName(siteFolder)] };
+      assert.deepEqual(await kept(), { ...nothingElse, lance: [sheet] });
       const blocked = await page.evaluate(async (elsewhere) => {
         const script = document.createElement('script');
         script.textContent = 'window.inline = true;';
@@ -143,7 +149,7 @@ function pageTests(engine) {
       }, site.url.replace('127.0.0.1', 'localhost'));
       assert.deepEqual(blocked, { inline: false, fetched: false });
       await player.click('cmdEnd');
-      assert.deepEqual(await kept(), { ...nothingElse, session: {} });
+      assert.deepEqual(await kept(), { ...nothingElse, lance: null });
     });
   });
 
@@ -158,11 +164,14 @@ function pageTests(engine) {
           scrolls: list.scrollHeight > list.clientHeight,
           cut: Array.from(list.children).filter((line) => line.scrollWidth > line.clientWidth).map((line) => line.textContent),
         }));
-        return { width: window.width, height: window.height, right: window.right, bottom: window.bottom, lists };
+        const strip = document.getElementById('rk-strip').getBoundingClientRect();
+        return { width: window.width, height: window.height, top: window.top, right: window.right, bottom: window.bottom,
+                 stripBottom: strip.bottom, lists };
       });
       assert.ok(Math.abs(layout.width / layout.height - 642 / 634) < 0.01, 'proportions kept');
+      assert.ok(layout.top >= layout.stripBottom - 0.5, 'below the strip of sheet tabs');
       assert.ok(layout.bottom <= 768.5 && layout.right <= 1024.5, 'inside the viewport');
-      assert.ok(layout.height > 760, 'as large as the viewport allows');
+      assert.ok(layout.height > 768 - layout.stripBottom - 8, 'as large as the rest of the viewport allows');
       for (const list of layout.lists) {
         assert.equal(list.scrolls, false, `${list.id} shows its ${list.lines} lines whole`);
         assert.deepEqual(list.cut, [], `${list.id}: every line fits its width`);

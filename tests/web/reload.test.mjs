@@ -1,41 +1,36 @@
-// The sheet lives as long as the tab, in each engine: the page keeps the
-// player's actions in the tab's own sessionStorage and plays them again
-// when the tab's page is loaded anew, as after a reload or a tab the
+// A sheet lives until its own "終了", in each engine: the page keeps the
+// player's actions in this device's storage for the page and plays them
+// again when the page is loaded anew, as after a reload or a tab the
 // browser discarded in the background. Each test compares the whole sheet
 // (support/sheet.mjs, wholeSheet) before and after: a reload in the middle
 // of a game, with nothing said and no message twice; a reload after
 // "再選択" and after "終了"; a second tab; a changed KOVA.txt with its
-// notice; what the tab kept, when the page cannot play it; a roster
-// dropped on the page, kept over a reload, and one too large for the tab's
-// storage (dragged from the disk in Chromium, dropped by the page's script
-// elsewhere: see drop()).
+// notice; what was kept, when the page cannot play it; a roster dropped on
+// the page, which opens a sheet of its own, kept over a reload, and one too
+// large for the device's storage (dragged from the disk in Chromium, dropped
+// by the page's script elsewhere: see drop()).
 import assert from 'node:assert/strict';
-import { createHash } from 'node:crypto';
 import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { after, before, test } from 'node:test';
-import { inEachEngine, launchBrowser, openPage, openTabBeside, reloadPage, withSitePage } from './support/browser.mjs';
+import { test } from 'node:test';
+import { browserForFile, inEachEngine, openPage, openTabBeside, reloadPage, withSitePage } from './support/browser.mjs';
 import { testSite } from './support/build.mjs';
+import { clickTab, digest, keptLance, keptText, strip, writeKeptSheet } from './support/lance.mjs';
 import { Player } from './support/player.mjs';
 import { plainLine, threeMechs } from './support/roster.mjs';
 import { controlState, wholeSheet } from './support/sheet.mjs';
 import { serveFolder } from './support/server.mjs';
 
 const siteFolder = testSite;
-const sheetKey = 'rivetkeeper.sheet';
-const rosterKey = 'rivetkeeper.roster';
 const fileChanged = 'メックデータファイルが変わったため、最初から始めました。';
-const rosterTooLarge = 'ドロップしたファイルは大きすぎてタブに残せなかったため、ページの KOVA.txt で最初から始めました。';
+const rosterTooLarge = 'ドロップしたファイルは大きすぎて残せなかったため、ページの KOVA.txt で最初から始めました。';
 const red = 'rgb(255, 0, 0)';
 const buttonText = 'rgb(0, 0, 0)';
 
-const digest = (bytes) => createHash('sha256').update(bytes).digest('hex');
-const keptText = (actions, bytes) => ['rivetkeeper-sheet 1', `file ${digest(bytes)}`, ...actions, ''].join('\n');
-
-// Everything the tab's storage holds, by key.
-const tabStorage = (page) => page.evaluate(() => Object.fromEntries(
-  Array.from({ length: sessionStorage.length }, (_, i) => [sessionStorage.key(i), sessionStorage.getItem(sessionStorage.key(i))])));
+// What the device keeps of the tab's lance: each sheet's text, in the
+// strip's order.
+const tabStorage = async (page) => (await keptLance(page)).lance?.sheets.map((sheet) => sheet.text) ?? [];
 
 // What the live region has said since the page started: nothing, after a
 // sheet was played again.
@@ -47,17 +42,12 @@ const withBadLine = Buffer.concat([threeMechs, Buffer.from('"short,line"\r\n')])
 const badLineMessage = /^メックデータファイルに読み込めない行があります。[\s\S]*4 行目：/;
 
 inEachEngine((engine) => {
-  let browser;
-  before(async () => {
-    browser = await launchBrowser(engine);
-    console.log(`${engine.title}: ${await browser.version()}`);
-  });
-  after(async () => { await browser?.close(); });
+  const shared = browserForFile(engine);
 
   // The sheet a page shows when it starts afresh on that roster.
   async function freshSheet(roster) {
     const site = await serveFolder(siteFolder, { 'KOVA.txt': roster });
-    const page = await openPage(browser, site.url);
+    const page = await openPage(shared.browser, site.url);
     try {
       await new Player(page, engine).closeMessages();
       return await wholeSheet(page);
@@ -68,7 +58,7 @@ inEachEngine((engine) => {
   }
 
   test(`a reload in the middle of a game gives the same sheet, with nothing said and no message twice, in ${engine.title}`, async () => {
-    await withSitePage(browser, { 'KOVA.txt': withBadLine }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': withBadLine }, async (page) => {
       const player = new Player(page, engine);
       assert.match((await player.closeMessages())[0], badLineMessage);
       await player.pick('cboCode', 2);
@@ -120,7 +110,7 @@ inEachEngine((engine) => {
 
   test(`a reload after "再選択" gives the blank sheet with the same mech and the lock's text colour; after "終了", a fresh page, in ${engine.title}`, async () => {
     const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page) => {
       const player = new Player(page, engine);
       await player.pick('cboName', 1);
       await player.click('cmdSelect');
@@ -141,13 +131,13 @@ inEachEngine((engine) => {
       }
       // What "再選択" leaves: the mech chosen, locked and unlocked.
       assert.deepEqual(await tabStorage(page),
-        { [sheetKey]: keptText(['pick cboCode 1', 'click cmdSelect 0', 'click cmdSelect 0'], threeMechs) });
+        [keptText(['pick cboCode 1', 'click cmdSelect 0', 'click cmdSelect 0'], threeMechs)]);
 
       await reloadPage(page);
       assert.deepEqual(await wholeSheet(page), blank);
 
       await new Player(page, engine).click('cmdEnd');
-      assert.deepEqual(await tabStorage(page), {}, 'nothing is kept once the program has ended');
+      assert.deepEqual(await tabStorage(page), [], 'nothing is kept once the program has ended');
       await reloadPage(page);
       assert.deepEqual(await wholeSheet(page), fresh);
     });
@@ -155,15 +145,15 @@ inEachEngine((engine) => {
 
   test(`a second tab starts afresh, and each tab keeps its own sheet, in ${engine.title}`, async () => {
     const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const first = new Player(page, engine);
       await first.click('cmdSelect');
       await first.doubleClick('lstBody(1)', 0);
       const firstSheet = await wholeSheet(page);
 
-      const tab = await openTabBeside(browser, page, site.url);
+      const tab = await openTabBeside(shared.browser, page, site.url);
       try {
-        assert.deepEqual(await tabStorage(tab), {});
+        assert.deepEqual(await tabStorage(tab), [keptText([], threeMechs)]);
         assert.deepEqual(await wholeSheet(tab), fresh);
         const second = new Player(tab, engine);
         await second.pick('cboCode', 2);
@@ -186,7 +176,7 @@ inEachEngine((engine) => {
     const changed = Buffer.from(plainLine('ED-1', 'Edited') + plainLine('ED-2', 'Again'));
     const fresh = await freshSheet(changed);
     const replace = { 'KOVA.txt': threeMechs };
-    await withSitePage(browser, replace, async (page) => {
+    await withSitePage(shared.browser, replace, async (page) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(0)', 0);
@@ -194,15 +184,18 @@ inEachEngine((engine) => {
 
       await reloadPage(page);
       assert.deepEqual(await wholeSheet(page), { ...fresh, notice: fileChanged });
-      assert.deepEqual(await tabStorage(page), {}, 'the sheet of the other file is gone');
+      assert.deepEqual(await tabStorage(page), [keptText([], changed)], 'the sheet of the other file is gone');
       const layout = await page.evaluate(() => {
         const notice = document.getElementById('rk-notice').getBoundingClientRect();
         const sheet = document.getElementById('frmMData').getBoundingClientRect();
+        const strip = document.getElementById('rk-strip').getBoundingClientRect();
         const line = parseFloat(getComputedStyle(document.getElementById('rk-notice')).lineHeight);
-        return { noticeBottom: notice.bottom, noticeLines: Math.round((notice.height - 6) / line),
+        return { noticeTop: notice.top, stripBottom: strip.bottom, noticeBottom: notice.bottom,
+                 noticeLines: Math.round((notice.height - 6) / line),
                  sheetTop: sheet.top, sheetBottom: sheet.bottom, viewport: window.innerHeight };
       });
       assert.equal(layout.noticeLines, 1, 'one line');
+      assert.ok(layout.noticeTop >= layout.stripBottom - 0.5, 'below the strip of sheet tabs');
       assert.ok(layout.sheetTop >= layout.noticeBottom - 0.5, 'the window stands below the notice');
       assert.ok(layout.sheetBottom <= layout.viewport + 0.5, 'and fits the rest of the viewport');
 
@@ -214,25 +207,27 @@ inEachEngine((engine) => {
     });
   });
 
-  // What the tab holds may be of no use to this page: a sheet that could
-  // not all be kept, a text cut short, actions on a control the window
-  // does not have. None of it is played, not even in part: the page starts
-  // afresh, says why, and keeps nothing of it.
-  test(`what the tab kept, when this page cannot play it, is not played in part: a fresh start that says why, in ${engine.title}`, async () => {
+  // What the device holds may be of no use to this page: a sheet that
+  // could not all be kept, a text cut short, actions on a control the
+  // window does not have, one played on a dropped roster the device does
+  // not hold, actions that end the window. None of it is played, not even
+  // in part: the sheet starts afresh, says why, and keeps nothing of it.
+  test(`what was kept, when this page cannot play it, is not played in part: a fresh start that says why, in ${engine.title}`, async () => {
+    const unreadable = 'この端末に残した記録シートを読めなかったため、最初から始めました。';
     const cases = [
-      { kept: 'rivetkeeper-sheet 1\nlost sheet\n', notice: '記録シートがタブに残せない大きさになったため、最初から始めました。' },
-      { kept: keptText(['click cmdSelect 0', 'pick cboMData(0) 0'], threeMechs).slice(0, -3),
-        notice: 'タブに残した記録シートを読めなかったため、最初から始めました。' },
-      { kept: keptText(['click cmdSelect 0', 'pick cboMData(11) 0'], threeMechs),
-        notice: 'タブに残した記録シートを読めなかったため、最初から始めました。' },
+      { kept: 'rivetkeeper-sheet 1\nlost sheet\n', notice: '記録シートが残せない大きさになったため、最初から始めました。' },
+      { kept: keptText(['click cmdSelect 0', 'pick cboMData(0) 0'], threeMechs).slice(0, -3), notice: unreadable },
+      { kept: keptText(['click cmdSelect 0', 'pick cboMData(11) 0'], threeMechs), notice: unreadable },
+      { kept: keptText(['click cmdSelect 0', 'click cmdEnd 0'], threeMechs), notice: unreadable },
+      { kept: keptText(['click cmdSelect 0'], Buffer.from('not kept'), 'roster'), notice: rosterTooLarge },
     ];
     const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page) => {
       for (const { kept, notice } of cases) {
-        await page.evaluate((key, text) => sessionStorage.setItem(key, text), sheetKey, kept);
+        await writeKeptSheet(page, 0, kept);
         await reloadPage(page);
         assert.deepEqual(await wholeSheet(page), { ...fresh, notice }, JSON.stringify(kept));
-        assert.deepEqual(await tabStorage(page), {});
+        assert.deepEqual(await tabStorage(page), [keptText([], threeMechs)]);
       }
     });
   });
@@ -294,14 +289,14 @@ inEachEngine((engine) => {
     assert.equal(dropped, 1, 'the drop carries the file');
   }
 
-  test(`a roster dropped on the page is kept over a reload, and goes with "終了", in ${engine.title}`, async () => {
+  test(`a roster dropped on the page opens a sheet of its own, kept over a reload with its roster, which goes with its "終了", in ${engine.title}`, async () => {
     // Code page 932 names, and a bad line for a message on the drop.
     const dropped = Buffer.concat([threeMechs.subarray(0, threeMechs.indexOf('\r\n') + 2),
       Buffer.from(plainLine('DR-1', 'Dropped') + '"bad"\r\n', 'latin1')]);
-    const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page, site) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
+      const own = await wholeSheet(page);
       await drop(page, dropped);
       await page.waitForFunction(() => document.getElementById('rk-message')?.open);
       assert.match((await player.closeMessages())[0], /3 行目：/);
@@ -314,30 +309,39 @@ inEachEngine((engine) => {
       // A locked list holds its entry's text alone.
       assert.deepEqual([played.controls.cboCode.text, played.controls.cboCode.disabled], ['DR-1', true],
         'the dropped roster\'s second mech, locked');
-      const kept = await tabStorage(page);
-      assert.deepEqual(Object.keys(kept).sort(), [rosterKey, sheetKey]);
-      assert.ok(Buffer.from(kept[rosterKey], 'latin1').equals(dropped), 'the roster is kept byte for byte');
-      assert.equal(kept[sheetKey],
-        keptText(['pick cboCode 1', 'click cmdSelect 0', 'pick cboMData(1) 2'], dropped));
+      assert.deepEqual((await strip(page)).tabs.map((tab) => [tab.text, tab.selected]),
+        [['QX-4R ボルテン', false], ['DR-1 Dropped', true]], 'a sheet of its own, beside the first');
+      const kept = await keptLance(page);
+      assert.deepEqual(kept.rosters, [digest(dropped)]);
+      assert.equal(kept.rosterBytes[digest(dropped)], dropped.length);
+      assert.deepEqual(kept.lance.sheets.map((sheet) => [sheet.text, sheet.roster]), [
+        [keptText(['click cmdSelect 0'], threeMechs), ''],
+        [keptText(['pick cboCode 1', 'click cmdSelect 0', 'pick cboMData(1) 2'], dropped, 'roster'), digest(dropped)],
+      ]);
+      await clickTab(page, 0);
+      assert.deepEqual(await wholeSheet(page), own, 'the first sheet keeps the file it was started on');
+      await clickTab(page, 1);
 
       await reloadPage(page);
       assert.deepEqual(await wholeSheet(page), played, 'the dropped roster and its sheet, without its message again');
-      const own = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
-      assert.deepEqual(site.requests.filter((path) => !own.has(path)), [], 'the page asks only its own files');
+      const files = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
+      assert.deepEqual(site.requests.filter((path) => !files.has(path)), [], 'the page asks only its own files');
 
       await new Player(page, engine).click('cmdEnd');
-      assert.deepEqual(await tabStorage(page), {});
+      assert.deepEqual(await wholeSheet(page), own, "the sheet on the page's own KOVA.txt");
+      assert.deepEqual((await keptLance(page)).lance.sheets.map((sheet) => sheet.roster), [''], 'no sheet names the roster');
       await reloadPage(page);
-      assert.deepEqual(await wholeSheet(page), fresh, "the page's own KOVA.txt again");
+      assert.deepEqual(await wholeSheet(page), own);
     });
   });
 
-  test(`a dropped roster too large for the tab's storage: the next start is the page's own KOVA.txt, saying so, in ${engine.title}`, async () => {
-    // 12 MB: more than any engine's storage for a tab holds.
+  test(`a dropped roster too large for the device's storage: its sheet starts again on the page's own KOVA.txt, saying so, in ${engine.title}`, async () => {
+    // 12 MB, where the device's storage has room for one megabyte a record.
     const big = Buffer.from(plainLine('DR-1', 'Dropped') +
       `"BIG-1,Big,20,6,9,6,10,3,6,5,5,3,3,4,4,6,8,2,6,2,6,2,4,4,6,6,${'2,1,7,'.repeat(2000000)}2,1,7"\r\n`, 'latin1');
     const fresh = await freshSheet(threeMechs);
-    await withSitePage(browser, { 'KOVA.txt': threeMechs }, async (page) => {
+    await withSitePage(shared.browser, { 'KOVA.txt': threeMechs }, async (page) => {
+      await page.evaluate(() => { window.rkTest.storageRoom = 1 << 20; });
       await drop(page, big);
       await page.waitForFunction(() => document.getElementById('cboCode').textContent === 'DR-1')
         .catch(async (error) => {
@@ -348,11 +352,14 @@ inEachEngine((engine) => {
       const player = new Player(page, engine);
       await player.click('cmdSelect');
       await player.pick('cboMData(0)', 0);
-      assert.deepEqual(Object.keys(await tabStorage(page)), [sheetKey], 'no roster kept');
+      const kept = await keptLance(page);
+      assert.deepEqual(kept.rosters, [], 'no roster kept');
+      assert.deepEqual(kept.lance.sheets.map((sheet) => sheet.text),
+        [keptText([], threeMechs), 'rivetkeeper-sheet 1\nlost roster\n']);
 
       await reloadPage(page);
       assert.deepEqual(await wholeSheet(page), { ...fresh, notice: rosterTooLarge });
-      assert.deepEqual(await tabStorage(page), {});
+      assert.deepEqual(await tabStorage(page), [keptText([], threeMechs), keptText([], threeMechs)]);
       await reloadPage(page);
       assert.deepEqual(await wholeSheet(page), fresh, 'said once');
     });

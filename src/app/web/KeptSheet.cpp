@@ -8,6 +8,7 @@ namespace {
 
 constexpr std::string_view kFormatLine = "rivetkeeper-sheet 1";
 constexpr std::string_view kFileWord = "file ";
+constexpr std::string_view kRosterWord = "roster ";
 constexpr std::string_view kLostWord = "lost ";
 
 struct LostName {
@@ -62,10 +63,10 @@ std::optional<PageAction> ReadAction(std::string_view line) {
 
 }  // namespace
 
-std::string KeptSheetHeader(std::string_view digest) {
+std::string KeptSheetHeader(std::string_view digest, bool dropped) {
   std::string header(kFormatLine);
   header += '\n';
-  header += kFileWord;
+  header += dropped ? kRosterWord : kFileWord;
   header += digest;
   header += '\n';
   return header;
@@ -86,7 +87,7 @@ std::string KeptSheetText(const KeptSheet& kept) {
     text += '\n';
     return text;
   }
-  std::string text = KeptSheetHeader(kept.digest);
+  std::string text = KeptSheetHeader(kept.digest, kept.dropped);
   for (const PageAction& action : kept.actions) text += KeptActionLine(action);
   return text;
 }
@@ -109,8 +110,10 @@ std::optional<KeptSheet> ReadKeptSheet(std::string_view text) {
     if (kept.lost == LostPart::None || lines.size() != 2) return std::nullopt;
     return kept;
   }
-  if (!second.starts_with(kFileWord) || !IsDigest(second.substr(kFileWord.size()))) return std::nullopt;
-  kept.digest = second.substr(kFileWord.size());
+  kept.dropped = second.starts_with(kRosterWord);
+  const std::string_view word = kept.dropped ? kRosterWord : kFileWord;
+  if (!second.starts_with(word) || !IsDigest(second.substr(word.size()))) return std::nullopt;
+  kept.digest = second.substr(word.size());
   for (std::size_t k = 2; k < lines.size(); ++k) {
     std::optional<PageAction> action = ReadAction(lines[k]);
     if (!action) return std::nullopt;

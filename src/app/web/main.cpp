@@ -1,60 +1,36 @@
-// The program's start on the web page: the desktop program's window, on the
-// page's elements. The page hands over the bytes of KOVA.txt from its own
-// folder, or of the roster a player dropped on it, where the desktop reads
-// the file from the program's folder; the program has no file system.
-// The sheet lives as long as the tab (TabKeeper).
-#include <cstddef>
-#include <cstdlib>
-#include <memory>
-#include <string_view>
-
-#include "app/web/PageSession.h"
-#include "app/web/TabKeeper.h"
-#include "console/form/FrmMData.h"
-#include "console/platform/web/WebPlatform.h"
+// The program's start on the web page: the lance of the desktop program's
+// windows, on the page's elements (Lance). KOVA.txt from the page's own
+// folder, or a roster a player dropped on the page, stands in a sheet's
+// program folder when the sheet starts.
+#include "app/web/Lance.h"
+#include "console/platform/web/DomCalls.h"
 
 namespace {
 
-struct Freed {
-  void operator()(char* bytes) const { std::free(bytes); }
-};
+rk::web::Lance lance;
 
-// The page's roster, read as the desktop reads its file; missing when the
-// page has none (its folder has no KOVA.txt, or the server failed).
-rk::MechDataFile PageDataFile() {
-  int length = 0;
-  const std::unique_ptr<char, Freed> bytes(rk_session_roster(&length));
-  if (!bytes) return {};
-  return {rk::DataFileStatus::Read, rk::ParseMechDataBytes(std::string_view(bytes.get(), static_cast<std::size_t>(length)))};
-}
-
-std::unique_ptr<rk::web::WebPlatform> platform;
-std::unique_ptr<rk::FrmMData> form;
-std::unique_ptr<rk::web::TabKeeper> keeper;
-
-void Build() {
-  // The form's controls live in the platform: the form goes first, and the
-  // keeper, which listens to both, before it.
-  keeper.reset();
-  form.reset();
-  platform.reset();
-  platform = std::make_unique<rk::web::WebPlatform>();
-  form = std::make_unique<rk::FrmMData>(*platform, PageDataFile);
-  keeper = std::make_unique<rk::web::TabKeeper>(*form, *platform);
+// Each of the page's calls ends by sending the page what it made meanwhile,
+// in one batch.
+template <typename Work>
+void Answer(Work work) {
+  work();
+  rk::web::dom::Flush();
 }
 
 }  // namespace
 
-// The page calls this when a player dropped a roster: a fresh start on it,
-// exactly as the program starts with that file beside it. `rosterKept`: the
-// tab keeps the roster for the page's next start.
-extern "C" void rk_restart(int rosterKept) {
-  Build();
-  keeper->StartOnDropped(rosterKept != 0);
-}
+// The page's calls: the strip's tabs and add button, the key that moves
+// between sheets, a roster dropped on the page, the hidden sheets built
+// once the shown one is painted, and what the page's storage did.
+extern "C" void rk_lance_show(int index) { Answer([&] { lance.Show(index); }); }
+extern "C" void rk_lance_step(int step) { Answer([&] { lance.Step(step); }); }
+extern "C" void rk_lance_add() { Answer([] { lance.Add(); }); }
+extern "C" void rk_lance_open_dropped() { Answer([] { lance.OpenDropped(); }); }
+extern "C" void rk_lance_settle() { Answer([] { lance.Settle(); }); }
+extern "C" void rk_lance_unkept() { Answer([] { lance.GoUnkept(); }); }
+extern "C" void rk_lance_roster_lost() { Answer([] { lance.LoseRoster(); }); }
 
 int main() {
-  Build();
-  keeper->Resume();
+  lance.Start();
   return 0;
 }

@@ -1,54 +1,23 @@
 // Starts the program on this page. KOVA.txt comes from the page's own
 // folder, as the program's comes from its own, and the program is handed its
-// bytes as they are; a roster dropped on the page starts the program afresh
-// on that file. Nothing is sent anywhere. The browser keeps the page's own
-// files, KOVA.txt among them, for the next start without the network
-// (service-worker.js); and the tab's own storage (sessionStorage, which the
-// browser drops with the tab) keeps what the program asks of it for the
-// sheet, and a roster dropped in this tab, so that the sheet lives as long
-// as the tab does. This side only reads and
-// writes that storage and works out the data file's digest; what is kept,
-// and what is done with it, is the program's.
+// bytes as they are; a roster dropped on the page opens a new sheet on that
+// file. Nothing is sent anywhere. The browser
+// keeps the page's own files, KOVA.txt among them, for the next start
+// without the network (service-worker.js); this device keeps the lance of
+// sheets the program asks it to, and the rosters dropped on the page, until
+// the player ends them (LanceStore.js). This side only reads and writes that
+// storage, works out the data files' digests and draws the strip of sheet
+// tabs the program describes (SheetStrip.js); what is kept, and what is done
+// with it, is the program's.
 
 import { DomPlatform } from '../../console/platform/web/DomPlatform.js';
+import { askToPersist, openLanceStore } from './LanceStore.js';
+import { SheetStrip } from './SheetStrip.js';
 import './page.css';
-
-const sheetKey = 'rivetkeeper.sheet';
-const rosterKey = 'rivetkeeper.roster';
-
-// The tab's storage, where the browser gives one and a digest to check what
-// it kept against (a page served securely); else nothing is kept.
-function tabStorage() {
-  try {
-    if (window.crypto && crypto.subtle && window.sessionStorage) {
-      window.sessionStorage.getItem(sheetKey);
-      return window.sessionStorage;
-    }
-  } catch {
-    // refused, as in some private windows
-  }
-  return null;
-}
 
 function sha256(bytes) {
   return crypto.subtle.digest('SHA-256', bytes).then((digest) =>
     Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join(''));
-}
-
-// The storage holds texts: a roster is kept one character a byte.
-function textOfBytes(bytes) {
-  const view = new Uint8Array(bytes);
-  const parts = [];
-  for (let at = 0; at < view.length; at += 0x8000) {
-    parts.push(String.fromCharCode.apply(null, view.subarray(at, at + 0x8000)));
-  }
-  return parts.join('');
-}
-
-function bytesOfText(text) {
-  const bytes = new Uint8Array(text.length);
-  for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-  return bytes;
 }
 
 // The program's code, fetched and compiled from the page's first moment on,
@@ -68,80 +37,72 @@ export function startPage(createProgram, dom = new DomPlatform()) {
     .then((response) => (response.ok ? response.arrayBuffer() : null))
     .catch(() => null);
   const code = compileProgram();
-  const storage = tabStorage();
+  const opened = openLanceStore();
+  let store = null;
 
-  function tryStorage(work) {
-    if (!storage) return false;
-    try {
-      work();
-      return true;
-    } catch {
-      return false;
-    }
-  }
-
-  // The data file's digest: empty where nothing can be kept.
-  function settle(bytes) {
-    if (!bytes || !storage) return Promise.resolve('');
-    return sha256(bytes).catch(() => '');
-  }
-
-  const session = {
-    // The roster's bytes, which the program reads at each start; null
-    // where the page has none.
-    roster: null,
-    digest: '',
-    read() {
-      let text = null;
-      tryStorage(() => { text = storage.getItem(sheetKey); });
-      return text;
-    },
-    write(text) {
-      return tryStorage(() => {
-        if (text) storage.setItem(sheetKey, text); else storage.removeItem(sheetKey);
-      });
-    },
-    forget() {
-      tryStorage(() => {
-        storage.removeItem(sheetKey);
-        storage.removeItem(rosterKey);
-      });
-    },
+  // The page's side of the lance, as the program asks it (LancePage.js).
+  const lance = {
+    pageDigest: '',
+    refused: false,
+    kept: { sheets: [], shown: -1 },
+    dropped: '',
+    lostRoster: '',
+    // The page's own roster's bytes, null where it has none.
+    pageRoster: null,
+    hasRoster(digest) { return store.rosters.has(digest); },
+    // The bytes a sheet reads at its start: a dropped roster's by its
+    // digest, the page's own for none.
+    rosterBytes(digest) { return digest ? store.rosters.get(digest) || null : lance.pageRoster; },
+    keepSheet(id, text, label, rosterDigest) { store.keepSheet(id, text, label, rosterDigest); },
+    forgetSheet(id) { store.forgetSheet(id); },
+    keepOrder(ids, shown) { store.keepOrder(ids, shown); },
+    forget() { store.forget(); },
+    // Once every write asked for so far is on the disk.
+    settled() { return store ? store.settled : Promise.resolve(); },
   };
 
-  // A roster dropped in this tab stands in the program folder at every
-  // start of the tab's page, until the program ends.
-  function keptRoster() {
-    let text = null;
-    tryStorage(() => { text = storage.getItem(rosterKey); });
-    return text === null ? null : bytesOfText(text);
-  }
+  const strip = new SheetStrip({
+    onShow: (index) => program._rk_lance_show(index),
+    onAdd: () => program._rk_lance_add(),
+    onStep: (step) => {
+      program._rk_lance_step(step);
+      dom.focusWindow();
+    },
+    onDrawn: () => dom.fitToViewport(),
+  });
 
   const program = {
     rkDom: dom,
-    rkSession: session,
+    rkLance: lance,
+    rkStrip: strip,
     instantiateWasm(imports, receive) {
       code.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
         .catch((error) => console.error('the program did not start: ' + error));
       return {};
     },
     preRun: [() => {
-      program.addRunDependency('KOVA.txt');
-      const dropped = keptRoster();
-      (dropped ? Promise.resolve(dropped) : roster).then((bytes) => {
-        session.roster = bytes ? new Uint8Array(bytes) : null;
-        return settle(bytes);
+      program.addRunDependency('lance');
+      Promise.all([roster, opened]).then(([bytes, taken]) => {
+        store = taken;
+        store.onFailed = () => program._rk_lance_unkept();
+        lance.refused = store.refused;
+        lance.kept = store.kept;
+        lance.pageRoster = bytes ? new Uint8Array(bytes) : null;
+        return bytes && store.keeping ? sha256(bytes).catch(() => '') : '';
       }).then((digest) => {
-        session.digest = digest;
-        program.removeRunDependency('KOVA.txt');
+        lance.pageDigest = digest;
+        program.removeRunDependency('lance');
       });
     }],
     // The program has started: what it made goes on the page in one pass,
     // and a mark on the page's timeline says so, where a profile (and the
-    // page's bench) finds it.
+    // page's bench) finds it. The sheets kept beside the shown one are built
+    // once it is painted.
     postRun: [() => {
       program._rk_dom_flush();
       performance.mark('rk-ready');
+      if (store.keeping) askToPersist();
+      requestAnimationFrame(() => setTimeout(() => program._rk_lance_settle(), 0));
     }],
   };
   createProgram(program);
@@ -162,16 +123,19 @@ export function startPage(createProgram, dom = new DomPlatform()) {
     event.preventDefault();
     const files = event.dataTransfer ? event.dataTransfer.files : null;
     if (!files || !files.length || !program.calledRun) return;
-    files[0].arrayBuffer().then((bytes) => {
-      // The roster the tab kept before goes, whether or not this one fits.
-      tryStorage(() => storage.removeItem(rosterKey));
-      const kept = tryStorage(() => storage.setItem(rosterKey, textOfBytes(bytes)));
-      session.roster = new Uint8Array(bytes);
-      return settle(bytes).then((digest) => {
-        session.digest = digest;
-        program._rk_restart(kept ? 1 : 0);
-        program._rk_dom_flush();
+    files[0].arrayBuffer().then((bytes) => Promise.resolve(bytes).then(sha256).catch(() => null).then((digest) => {
+      // Where no digest can be made, the roster stands by a name of its own
+      // and nothing of its sheet is kept.
+      const name = digest || 'dropped-' + Date.now();
+      store.rosters.set(name, new Uint8Array(bytes));
+      const kept = digest ? store.keepRoster(digest, bytes) : Promise.resolve(false);
+      lance.dropped = name;
+      program._rk_lance_open_dropped();
+      kept.then((done) => {
+        if (done || !store.keeping) return;
+        lance.lostRoster = name;
+        program._rk_lance_roster_lost();
       });
-    });
+    }));
   });
 }

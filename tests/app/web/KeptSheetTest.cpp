@@ -32,6 +32,10 @@ TEST(KeptSheetTest, TheTextIsOneHeaderThenOneLineAnAction) {
   EXPECT_EQ(KeptSheetHeader(kDigest) + KeptActionLine(kept.actions[0]) + KeptActionLine(kept.actions[1]) +
                 KeptActionLine(kept.actions[2]),
             KeptSheetText(kept));
+  EXPECT_EQ(KeptSheetText({LostPart::None, kDigest, {{"cboCode", DomEvent::Pick, 1}}, true}),
+            "rivetkeeper-sheet 1\n"
+            "roster " + kDigest + "\n"
+            "pick cboCode 1\n");
   EXPECT_EQ(KeptSheetText({LostPart::Roster, {}, {}}), "rivetkeeper-sheet 1\nlost roster\n");
   EXPECT_EQ(KeptSheetText({LostPart::Sheet, {}, {}}), "rivetkeeper-sheet 1\nlost sheet\n");
 }
@@ -43,6 +47,8 @@ TEST(KeptSheetTest, EveryKindOfTextReadsBackAsWritten) {
        {{"cboName", DomEvent::Pick, 0}, {"cboMData(10)", DomEvent::Pick, 65534}, {"lstWeapon", DomEvent::Select, 833332},
         {"lstBody(7)", DomEvent::Activate, 5}, {"cmdEnd", DomEvent::Click, 0}, {"cboWeapon(5)", DomEvent::Pick, -1},
         {"cboWeapon(0)", DomEvent::Pick, 2147483647}, {"cboWeapon(1)", DomEvent::Pick, -2147483647 - 1}}},
+      {LostPart::None, kDigest, {}, true},
+      {LostPart::None, kDigest, {{"cmdSelect", DomEvent::Click, 0}}, true},
       {LostPart::Roster, {}, {}},
       {LostPart::Sheet, {}, {}},
   };
@@ -70,6 +76,8 @@ TEST(KeptSheetTest, AnyOtherTextIsRefusedWhole) {
       {"a digest in capitals", "rivetkeeper-sheet 1\nfile 9F86D081884C7D659A2FEAA0C55AD015A3BF4F1B2B0B822CD15D6C15B0F00A08\n"},
       {"a digest that is not hexadecimal", "rivetkeeper-sheet 1\nfile " + std::string(64, 'g') + "\n"},
       {"no file line", "rivetkeeper-sheet 1\npick cboCode 2\n"},
+      {"a dropped roster's digest too short", "rivetkeeper-sheet 1\nroster " + kDigest.substr(1) + "\n"},
+      {"a roster word without its space", "rivetkeeper-sheet 1\nroster" + kDigest + "\n"},
       {"lost, of nothing known", "rivetkeeper-sheet 1\nlost everything\n"},
       {"lost, with actions after it", "rivetkeeper-sheet 1\nlost roster\npick cboCode 2\n"},
       {"an event the page has not", header + "dblclick lstBody(1) 0\n"},

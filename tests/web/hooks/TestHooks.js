@@ -8,27 +8,30 @@
 //   rkTest.asked, rkTest.said how many texts the program gave the window's
 //                             live region, and how many of those it has said
 //   rkTest.program            the program's module (its memory, for the bench)
+//   rkTest.storageRoom        how many bytes one record of the page's storage
+//                             may hold before the storage says it is full (a
+//                             full disk or quota, as the browser reports it:
+//                             the transaction fails); Infinity by default
+// sessionStorage "rk-test.storage" of "refused" makes the page's storage
+// refuse to open from the next start of the tab's page on, as a private
+// window's may; a number there is the room above, from the start.
 import { comboBoxOf } from '../../../src/console/platform/web/ComboBox.js';
 
-// What each live region was given and has said; a window made anew has a
-// region of its own.
-const regions = new WeakMap();
-function regionCounts(region) {
-  let counts = regions.get(region);
-  if (!counts) regions.set(region, (counts = { asked: 0, said: 0 }));
-  return counts;
-}
+// What the live regions were given and have said, counted for the page:
+// each sheet's window has a region of its own, and a switch of sheets
+// changes the one in the document.
+const announced = { asked: 0, said: 0 };
 const liveRegion = () => document.getElementById('rk-announcer');
 
 const rkTest = {
-  get asked() { return liveRegion() ? regionCounts(liveRegion()).asked : 0; },
-  get said() { return liveRegion() ? regionCounts(liveRegion()).said : 0; },
+  get asked() { return announced.asked; },
+  get said() { return announced.said; },
   textsAsked: 0,
   program: null,
   dom: null,
   comboBox: (element) => comboBoxOf(element),
   listHandle(element) {
-    const handle = rkTest.dom.controls.findIndex((control) => control.element === element);
+    const handle = rkTest.dom.controls.findIndex((control) => control && control.element === element);
     if (handle < 0 || !rkTest.dom.controls[handle].widget) throw new Error(`no list box ${element.id}`);
     return handle;
   },
@@ -41,6 +44,31 @@ const rkTest = {
   },
 };
 window.rkTest = rkTest;
+
+// The page's storage full or refused, as the browser reports it.
+rkTest.storageRoom = Infinity;
+const storageFault = sessionStorage.getItem('rk-test.storage');
+if (storageFault === 'refused') {
+  IDBFactory.prototype.open = function refuse() {
+    throw new DOMException('The user denied permission to access the database.', 'SecurityError');
+  };
+} else if (storageFault) {
+  rkTest.storageRoom = Number(storageFault);
+}
+const recordSize = (value) => {
+  let size = 0;
+  for (const field of Object.values(value || {})) {
+    if (typeof field === 'string') size += field.length * 2;
+    else if (field && field.byteLength !== undefined) size += field.byteLength;
+  }
+  return size;
+};
+const put = IDBObjectStore.prototype.put;
+IDBObjectStore.prototype.put = function putWithinRoom(value, key) {
+  const request = put.call(this, value, key);
+  if (recordSize(value) > rkTest.storageRoom) this.transaction.abort();
+  return request;
+};
 
 export function hookProgram(createProgram) {
   return (options) => {
@@ -63,7 +91,7 @@ export function withTestHooks(dom) {
   };
   const announce = dom.announce.bind(dom);
   dom.announce = (text) => {
-    if (liveRegion()) ++regionCounts(liveRegion()).asked;
+    if (liveRegion()) ++announced.asked;
     announce(text);
   };
   // The region has said the latest text it was given once that text is in it.
@@ -71,7 +99,7 @@ export function withTestHooks(dom) {
     const region = liveRegion();
     if (!region || !records.some((record) => region.contains(record.target))) return;
     const text = region.textContent;
-    if (text && text !== '\u00a0') regionCounts(region).said = regionCounts(region).asked;
+    if (text && text !== '\u00a0') announced.said = announced.asked;
   }).observe(document.documentElement, { subtree: true, childList: true, characterData: true });
   return dom;
 }

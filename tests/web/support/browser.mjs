@@ -26,9 +26,10 @@ function onPath(variable, names, what) {
 }
 
 // `scrollBars` shows the scroll bars that headless Chromium hides by
-// default, for a test that drags one.
-async function launchChromium({ scrollBars = false } = {}) {
-  const profile = mkdtempSync(join(tmpdir(), 'rk-chromium-'));
+// default, for a test that drags one; `profile`, a profile folder that
+// outlives the browser, for a test that starts it again on the same one.
+async function launchChromium({ scrollBars = false, profile: kept = null } = {}) {
+  const profile = kept || mkdtempSync(join(tmpdir(), 'rk-chromium-'));
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
     '--disable-component-update', '--disable-sync', '--disable-default-apps',
@@ -44,18 +45,19 @@ async function launchChromium({ scrollBars = false } = {}) {
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
-    rmSync(profile, { recursive: true, force: true });
+    if (!kept) rmSync(profile, { recursive: true, force: true });
   };
   return browser;
 }
 
 // Puppeteer gives Firefox a fresh profile of its own, with its updates,
-// telemetry and safe-browsing lookups turned off.
-function launchFirefox() {
+// telemetry and safe-browsing lookups turned off; or `profile`, as above.
+function launchFirefox({ profile = null } = {}) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: onPath('RK_FIREFOX', ['firefox-esr', 'firefox'], 'firefox-esr'),
     headless: true,
+    ...(profile ? { userDataDir: profile } : {}),
   });
 }
 
@@ -76,18 +78,22 @@ function launchFirefox() {
 // scrolls nothing, so there a panel is scrolled with the wheel.
 // `devTools`: Chromium's DevTools protocol, the one way here to drag a file
 // from the disk onto a page (elsewhere a test dispatches the drop itself).
+// `profiles`: the runner starts the engine again on a profile folder that a
+// killed browser left (Chromium, Firefox); our WebDriver client starts
+// WebKitGTK's MiniBrowser in its automation mode, with no profile folder to
+// start again on.
 export const engineList = {
   chromium: {
     name: 'chromium', title: 'Chromium', launch: launchChromium,
-    names: 'tree', descriptions: 'tree', announcements: 'tree', touch: true, pans: true, devTools: true,
+    names: 'tree', descriptions: 'tree', announcements: 'tree', touch: true, pans: true, devTools: true, profiles: true,
   },
   firefox: {
     name: 'firefox', title: 'Firefox', launch: launchFirefox,
-    names: 'search', descriptions: 'attribute', announcements: 'text', touch: true, pans: false, devTools: false,
+    names: 'search', descriptions: 'attribute', announcements: 'text', touch: true, pans: false, devTools: false, profiles: true,
   },
   webkit: {
     name: 'webkit', title: 'WebKitGTK', launch: launchWebKit,
-    names: 'label', descriptions: 'attribute', announcements: 'text', touch: false, pans: false, devTools: false,
+    names: 'label', descriptions: 'attribute', announcements: 'text', touch: false, pans: false, devTools: false, profiles: false,
   },
 };
 
@@ -194,6 +200,18 @@ export async function openTabBeside(browser, page, url, options) {
   return tab;
 }
 
+// One browser of the engine for all the tests of a file, launched before
+// them and closed after them: `shared.browser`.
+export function browserForFile(engine) {
+  const shared = { browser: null };
+  before(async () => {
+    shared.browser = await launchBrowser(engine);
+    console.log(`${engine.title}: ${await shared.browser.version()}`);
+  });
+  after(async () => { await shared.browser?.close(); });
+  return shared;
+}
+
 // One browser of the engine and the site serving `roster` as its KOVA.txt,
 // for all the tests of a file: `opened.page()` gives a fresh page on it.
 export function siteWithRoster(roster, engine = engineList.chromium) {
@@ -206,15 +224,27 @@ export function siteWithRoster(roster, engine = engineList.chromium) {
   // A test that failed may leave its page open; WebKitGTK's driver holds
   // one session at a time.
   const pages = [];
+  const contexts = [];
   afterEach(async () => {
     for (const page of pages.splice(0)) if (!page.isClosed()) await page.close().catch(() => {});
+    for (const context of contexts.splice(0)) await context.close().catch(() => {});
   });
   after(async () => {
     await opened.browser?.close();
     await opened.site?.close();
   });
-  opened.page = async (options) => {
-    const page = await openPage(opened.browser, opened.site.url, options);
+  // Each page in a storage of its own, as a fresh profile's: a page would
+  // otherwise take the lance an earlier test's page left on the site's
+  // origin. (Each WebKitGTK page is a browser of its own already.)
+  // `ownStorage: false`: in the browser's own, where Chromium judges a page
+  // installable (never in a context of its own, which is incognito).
+  opened.page = async ({ ownStorage = true, ...options } = {}) => {
+    let within = opened.browser;
+    if (ownStorage && typeof opened.browser.createBrowserContext === 'function') {
+      within = await opened.browser.createBrowserContext();
+      contexts.push(within);
+    }
+    const page = await openPage(within, opened.site.url, options);
     pages.push(page);
     return page;
   };

@@ -17,6 +17,8 @@ enum class Call : int {
   Window,
   ShowWindow,
   UnloadWindow,
+  AttachWindow,
+  DropWindow,
   Create,
   Line,
   SetVisible,
@@ -39,6 +41,7 @@ enum class Call : int {
 
 constexpr std::array kCallNames = {
     "name",      "systemColour", "pageText",       "window",          "showWindow",     "unloadWindow",
+    "attachWindow", "dropWindow",
     "create",    "line",         "setVisible",     "setReach",        "setColours",     "setText",
     "setChecked", "setLabel",    "setDescription", "tie",             "tabOrder",       "announce",
     "dropDownEntries", "dropDownChoose", "listClear", "listChanged",  "listSelect",     "stopMessage",
@@ -135,6 +138,10 @@ Handle CreateWindow(std::string_view name, TextView caption, int width, int heig
 void ShowWindow(Handle window) { Add(Call::ShowWindow).Int(window); }
 
 void UnloadWindow(Handle window, TextView ended) { Add(Call::UnloadWindow).Int(window).Str(ended); }
+
+void AttachWindow(Handle window) { Add(Call::AttachWindow).Int(window); }
+
+void DropWindow(Handle window) { Add(Call::DropWindow).Int(window); }
 
 Handle CreateControl(int kind, std::string_view name, Handle container, const Box& box, int font,
                      TextView caption, int rowHeight, int rowPitch) {

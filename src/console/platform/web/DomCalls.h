@@ -32,6 +32,11 @@ void PageText(std::string_view name, TextView text);
 Handle CreateWindow(std::string_view name, TextView caption, int width, int height);
 void ShowWindow(Handle window);
 void UnloadWindow(Handle window, TextView ended);
+// A page of several windows shows one at a time: attach puts this one on
+// the page, with its popups, in place of the one there, which waits off the
+// page as it was; drop takes the window and all its elements away for good.
+void AttachWindow(Handle window);
+void DropWindow(Handle window);
 
 // Places and sizes in CSS pixels at scale 1, from the container's corner.
 struct Box {

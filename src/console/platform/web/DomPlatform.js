@@ -7,7 +7,7 @@
 // program is set as text, never as markup.
 
 import * as ComboBox from './ComboBox.js';
-import { make, setTextOf } from './Helpers.js';
+import { make, pageLayer, setTextOf } from './Helpers.js';
 import * as ListBox from './ListBox.js';
 import { dropMessages, showStopMessage } from './MessageBox.js';
 import { announceBlank, announcePause, placeEndedNotice, unselectLockedField } from './Quirks.js';
@@ -132,11 +132,12 @@ class ButtonControl extends ElementControl {
 // The drop-down list: the page's own widget (ComboBox.js). It asks for
 // each text it draws; the entries stay in the program.
 class DropDownControl extends ElementControl {
-  constructor(element, page, handle) {
+  constructor(element, page, handle, layer) {
     super(element);
     this.widget = ComboBox.attach(element, {
       texts: (first, count) => page.program.entryTexts(handle, first, count),
       onPick: (index) => page.dispatch(handle, page.names.event.pick, index),
+      layer,
     });
   }
 
@@ -188,12 +189,41 @@ class ListBoxControl extends ElementControl {
 }
 
 // The window: a dialog named with its caption, scaled to the viewport, with
-// the live region that says what an action made heard.
+// the live region that says what an action made heard. Its drop-downs'
+// popups stand in a layer of its own beside it, so that a window off the
+// page takes its popups with it, and the page's main landmark holds only
+// the shown window's. What the keyboard was on in the window, and how far
+// its lists were scrolled, are kept while it is off the page.
 class WindowControl extends ElementControl {
-  constructor(element, width, height) {
+  constructor(element, width, height, announcer) {
     super(element);
     this.width = width;
     this.height = height;
+    this.announcer = announcer;
+    this.layer = make('div', 'rk-window-layer');
+    this.sheet = this;
+    this.handles = [];
+    this.focused = null;
+    this.scrolled = [];
+    element.addEventListener('focusin', (event) => { this.focused = event.target; });
+  }
+
+  // A live region that comes back with text is heard saying it again: the
+  // window comes back with an empty one.
+  takeOff() {
+    this.announcer.textContent = '';
+    // A list comes back at its top; only those scrolled off it are set, as
+    // setting a scroll lays the page out.
+    this.scrolled = Array.from(this.element.querySelectorAll('.rk-listbox'), (list) => [list, list.scrollTop])
+      .filter(([, top]) => top > 0);
+    this.element.remove();
+    this.layer.remove();
+  }
+
+  putOn(stage) {
+    stage.appendChild(this.element);
+    pageLayer().appendChild(this.layer);
+    for (const [list, top] of this.scrolled) list.scrollTop = top;
   }
 }
 
@@ -212,7 +242,9 @@ export class DomPlatform {
     this.program = null;
     this.busy = false;
     this.queue = [];
+    // The window on the page; the page may hold others off it.
     this.windowControl = null;
+    this.windows = new Set();
     this.announced = 0;
     this.fit = null;
   }
@@ -233,6 +265,14 @@ export class DomPlatform {
   keep(control) {
     this.controls.push(control);
     return this.controls.length - 1;
+  }
+
+  // The control's window keeps its handle, to drop it with the window.
+  keepIn(sheet, control) {
+    const handle = this.keep(control);
+    control.sheet = sheet;
+    sheet.handles.push(handle);
+    return handle;
   }
 
   // One event at a time, each handled to its end: an event that the
@@ -288,14 +328,73 @@ export class DomPlatform {
     announcer.setAttribute('aria-live', 'polite');
     announcer.setAttribute('aria-atomic', 'true');
     document.title = caption;
-    this.stage().appendChild(element);
-    this.windowControl = new WindowControl(element, width, height);
+    const control = new WindowControl(element, width, height, announcer);
+    const handle = this.keep(control);
+    this.windows.add(control);
     if (!this.fit) {
       this.fit = () => this.fitToViewport();
       window.addEventListener('resize', this.fit);
     }
-    this.fitToViewport();
-    return this.keep(this.windowControl);
+    // The page's first window goes on the page at once; a later one waits
+    // off it until it is attached.
+    if (!this.windowControl) this.attachWindow(handle);
+    return handle;
+  }
+
+  // This window on the page, in place of the one there.
+  attachWindow(handle) {
+    const control = this.control(handle);
+    const shown = this.windowControl;
+    if (shown === control) return;
+    if (shown) {
+      for (const handle of shown.handles) {
+        const widget = this.controls[handle]?.widget;
+        if (widget && widget.close) widget.close();
+      }
+      closeTouchPanel();
+      shown.takeOff();
+    }
+    control.putOn(this.stage());
+    this.windowControl = control;
+    // A window of the size of the one it replaces takes its scale, with no
+    // layout to learn it again.
+    if (shown && shown.width === control.width && shown.height === control.height) {
+      control.element.style.transform = shown.element.style.transform;
+    } else {
+      this.fitToViewport();
+    }
+  }
+
+  // The window and everything of it, gone; a page with no window left is
+  // empty, as at its start.
+  dropWindow(handle) {
+    const control = this.control(handle);
+    for (const own of control.handles) {
+      this.controls[own].destroy();
+      this.controls[own] = undefined;
+    }
+    if (this.windowControl === control) {
+      closeTouchPanel();
+      this.windowControl = null;
+    }
+    control.takeOff();
+    this.controls[handle] = undefined;
+    this.windows.delete(control);
+    if (!this.windows.size) {
+      dropMessages();
+      document.getElementById('rk-ended')?.remove();
+    }
+  }
+
+  // What the keyboard was on in the shown window, once more; else the
+  // window's first control.
+  focusWindow() {
+    const control = this.windowControl;
+    if (!control) return;
+    const last = control.focused;
+    const target = last && last.isConnected && !last.disabled && last.tabIndex >= 0
+      ? last : control.element.querySelector('[tabindex="0"]');
+    if (target) target.focus();
   }
 
   showWindow(handle) {
@@ -311,8 +410,9 @@ export class DomPlatform {
     notice.textContent = ended;
     placeEndedNotice(notice, this.stage());
     this.dropWidgets();
-    const element = this.control(handle).element;
-    element.remove();
+    const control = this.control(handle);
+    control.element.remove();
+    control.layer.remove();
     this.windowControl = null;
     // Only a page that a script opened (it has an opener) may close itself;
     // for any other the browser refuses and logs an error. That page stays,
@@ -327,12 +427,13 @@ export class DomPlatform {
     const kinds = this.names.kind;
     let element;
     let kindClass;
+    const sheet = this.control(container).sheet;
     let adapt = (made) => new ElementControl(made);
     switch (kind) {
       case kinds.DropDownList:
         element = document.createElement('div');
         kindClass = 'rk-dropdown';
-        adapt = (made, handle) => new DropDownControl(made, this, handle);
+        adapt = (made, handle) => new DropDownControl(made, this, handle, sheet.layer);
         break;
       case kinds.ListBox:
         element = document.createElement('div');
@@ -389,7 +490,7 @@ export class DomPlatform {
     if (rowHeight) element.style.setProperty('--rk-row-height', rowHeight + 'px');
     if (rowPitch) element.style.setProperty('--rk-row-pitch', rowPitch + 'px');
     const handle = this.controls.length;
-    this.keep(adapt(element, handle));
+    this.keepIn(sheet, adapt(element, handle));
     this.control(container).element.appendChild(element);
     return handle;
   }
@@ -411,8 +512,9 @@ export class DomPlatform {
     line.setAttribute('y2', y2 + pen / 2);
     line.setAttribute('stroke-width', pen);
     svg.appendChild(line);
+    const sheet = this.control(container).sheet;
     this.control(container).element.appendChild(svg);
-    return this.keep(new ElementControl(svg));
+    return this.keepIn(sheet, new ElementControl(svg));
   }
 
   fontClass(font) {
@@ -428,7 +530,8 @@ export class DomPlatform {
   // as every page does. The window's other parts (its headings, lines and
   // unnamed labels) come first; a frame stands where its first control does.
   tabOrder(handles) {
-    const window = this.windowControl.element;
+    if (!handles.length) return;
+    const window = this.control(handles[0]).sheet.element;
     for (const handle of handles) {
       const element = this.control(handle).element;
       let outer = element;
@@ -437,8 +540,10 @@ export class DomPlatform {
         outer.rkOrdered = true;
         window.appendChild(outer);
       }
-      const label = document.getElementById(element.getAttribute('aria-labelledby') || '');
-      if (label && label.parentElement === element.parentElement) element.parentElement.appendChild(label);
+      // The window may be off the page: its label is the sibling so named.
+      const labelId = element.getAttribute('aria-labelledby');
+      const label = labelId ? Array.from(element.parentElement.children).find((e) => e.id === labelId) : null;
+      if (label) element.parentElement.appendChild(label);
       element.parentElement.appendChild(element);
       this.control(handle).setTabIndex(0);
     }
@@ -448,12 +553,12 @@ export class DomPlatform {
   // says it a moment after the action (see Quirks.js); of two said within
   // the pause the later stands.
   announce(text) {
-    const region = document.getElementById('rk-announcer');
+    const region = this.windowControl?.announcer;
     if (!region) return;
     if (region.textContent === text) region.textContent = announceBlank;
     const mine = ++this.announced;
     setTimeout(() => {
-      if (mine === this.announced) region.textContent = text;
+      if (mine === this.announced && region.isConnected) region.textContent = text;
     }, announcePause);
   }
 
@@ -482,7 +587,7 @@ export class DomPlatform {
 
   // The widgets' popups and panels stand outside the window, on the page.
   dropWidgets() {
-    for (const control of this.controls) control.destroy();
+    for (const control of this.controls) control?.destroy();
     closeTouchPanel();
   }
 
@@ -490,12 +595,14 @@ export class DomPlatform {
   reset() {
     this.dropWidgets();
     for (const control of this.controls) {
-      const element = control.element;
-      if (element.parentNode && !element.parentNode.closest('.rk-window')) element.remove();
+      const element = control?.element;
+      if (element?.parentNode && !element.parentNode.closest('.rk-window')) element.remove();
+      control?.layer?.remove();
     }
     this.controls = [];
     this.queue.length = 0;
     this.windowControl = null;
+    this.windows.clear();
     dropMessages();
     document.getElementById('rk-ended')?.remove();
   }

@@ -200,6 +200,9 @@ template class WebControl<Line>;
 
 void WebWindow::ShowWindow() { dom::ShowWindow(ElementHandle()); }
 
-void WebWindow::CloseWindow() { dom::UnloadWindow(ElementHandle(), kEndedText); }
+void WebWindow::CloseWindow() {
+  if (leaving_ && leaving_()) return;
+  dom::UnloadWindow(ElementHandle(), kEndedText);
+}
 
 }  // namespace rk::web

@@ -4,6 +4,7 @@
 // and shows it through its element; the player's actions come back as DOM
 // events through WebPlatform.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,10 @@ class WebWindow final : public Window, public WebElement {
   void Move(int left, int top) override { left_ = left; top_ = top; }
   int Left() const override { return left_; }
   int Top() const override { return top_; }
+  // Where the page holds other windows, the one ending leaves them in its
+  // place: `leaving` is asked first, and takes the window off the page
+  // itself when it answers true; else the page says that the program ended.
+  void OnLeaving(std::function<bool()> leaving) { leaving_ = std::move(leaving); }
 
  protected:
   void ShowWindow() override;
@@ -164,6 +169,7 @@ class WebWindow final : public Window, public WebElement {
  private:
   int left_;
   int top_;
+  std::function<bool()> leaving_;
 };
 
 }  // namespace rk::web

@@ -69,6 +69,8 @@ var RkDomLibrary = {
       },
       showWindow: function () { RK.dom.showWindow(RK.int()); },
       unloadWindow: function () { RK.dom.unloadWindow(RK.int(), RK.str()); },
+      attachWindow: function () { RK.dom.attachWindow(RK.int()); },
+      dropWindow: function () { RK.dom.dropWindow(RK.int()); },
       // Places are CSS pixels at scale 1, from the container's corner.
       create: function () {
         var expected = RK.int();

@@ -10,7 +10,15 @@
 namespace rk::web {
 namespace {
 
-WebPlatform* current = nullptr;
+// Element handle to the platform that made it: the page's one handle
+// space, shared by every window of the page.
+std::vector<WebPlatform*>& Owners() {
+  static std::vector<WebPlatform*> owners;
+  return owners;
+}
+
+// The platform whose action is being handed over, which hears its end.
+WebPlatform* dispatching = nullptr;
 
 struct FontName {
   const char* name;
@@ -65,24 +73,44 @@ void WebSpeech::Began() {
 void WebSpeech::Deliver(const Text& text) { dom::Announce(text); }
 
 WebPlatform::WebPlatform() {
-  // One window per page: a new platform starts from an empty page.
+  // The page starts once, with its first window; every later window joins it.
+  static bool pageStarted = false;
+  if (pageStarted) return;
+  pageStarted = true;
   dom::Start();
   NameConstants();
-  current = this;
 }
 
 WebPlatform::~WebPlatform() {
-  if (current == this) current = nullptr;
-  dom::Stop();
+  if (dispatching == this) dispatching = nullptr;
+  for (WebPlatform*& owner : Owners()) {
+    if (owner == this) owner = nullptr;
+  }
+  if (window_) dom::DropWindow(window_->ElementHandle());
 }
 
-WebPlatform* CurrentWebPlatform() { return current; }
+WebPlatform* OwnerOf(Handle handle) {
+  const std::vector<WebPlatform*>& owners = Owners();
+  if (handle < 0 || handle >= static_cast<Handle>(owners.size())) return nullptr;
+  return owners[static_cast<std::size_t>(handle)];
+}
+
+void WebPlatform::Own(Handle handle) {
+  std::vector<WebPlatform*>& owners = Owners();
+  if (handle >= static_cast<Handle>(owners.size())) owners.resize(static_cast<std::size_t>(handle) + 1);
+  owners[static_cast<std::size_t>(handle)] = this;
+}
+
+void WebPlatform::Attach() {
+  if (window_) dom::AttachWindow(window_->ElementHandle());
+}
 
 template <typename T>
 T& WebPlatform::Keep(std::unique_ptr<T> control, const std::string& name) {
   T& kept = *control;
   TellTo(kept, speech_);
   const Handle handle = kept.ElementHandle();
+  Own(handle);
   if (handle >= static_cast<Handle>(byHandle_.size())) {
     byHandle_.resize(static_cast<std::size_t>(handle) + 1);
     names_.resize(byHandle_.size());
@@ -113,6 +141,7 @@ Handle WebPlatform::Create(ControlKind kind, const ControlSpec& spec) {
 
 Window& WebPlatform::CreateWindow(const WindowSpec& spec) {
   window_ = std::make_unique<WebWindow>(spec);
+  Own(window_->ElementHandle());
   speech_.SetWindow(window_.get());
   title_ = spec.caption;
   return *window_;
@@ -223,20 +252,25 @@ WebListBox* WebPlatform::ListBoxOf(Handle element) const { return dynamic_cast<W
 
 // The page's one way into the program: every DOM event the window answers.
 extern "C" void rk_dispatch(int element, int event, int arg) {
-  if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatch(element, event, arg);
+  if (rk::web::WebPlatform* platform = rk::web::OwnerOf(element)) {
+    rk::web::dispatching = platform;
+    platform->Dispatch(element, event, arg);
+  }
   rk::web::dom::Flush();
 }
 
 // After the last event of one action: what it made heard is said.
 extern "C" void rk_dispatch_done() {
-  if (rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform()) platform->Dispatched();
+  rk::web::WebPlatform* platform = rk::web::dispatching;
+  rk::web::dispatching = nullptr;
+  if (platform) platform->Dispatched();
   rk::web::dom::Flush();
 }
 
 // A drop-down list's widget asks for the texts of the rows it draws; the
 // answer goes to the page at once (rk_dom_take_texts), none for no list.
 extern "C" void rk_entry_texts(int element, int first, int count) {
-  const rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  const rk::web::WebPlatform* platform = rk::web::OwnerOf(element);
   const rk::web::WebDropDownList* list = platform ? platform->DropDownListOf(element) : nullptr;
   if (list) list->AnswerEntries(first, count);
   rk::web::dom::Flush();
@@ -244,7 +278,7 @@ extern "C" void rk_entry_texts(int element, int first, int count) {
 
 // A list box's count, as the page looks at its lines again; -1 for no list.
 extern "C" int rk_list_sync(int element) {
-  rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  rk::web::WebPlatform* platform = rk::web::OwnerOf(element);
   rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
   const int count = list ? list->Sync() : -1;
   rk::web::dom::Flush();
@@ -254,7 +288,7 @@ extern "C" int rk_list_sync(int element) {
 // The texts and places of the rows the page draws of a list box, given to
 // the page at once; none for no list.
 extern "C" void rk_list_lines(int element, int first, int count) {
-  const rk::web::WebPlatform* platform = rk::web::CurrentWebPlatform();
+  const rk::web::WebPlatform* platform = rk::web::OwnerOf(element);
   const rk::web::WebListBox* list = platform ? platform->ListBoxOf(element) : nullptr;
   if (list) list->AnswerLines(first, count);
   rk::web::dom::Flush();

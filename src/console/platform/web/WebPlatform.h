@@ -38,6 +38,10 @@ class WebSpeech final : public Speech {
   bool quiet_ = false;
 };
 
+// One window of the page. A page may hold several, each of its own
+// platform, with one handle space for all: the page's calls go to the
+// platform that made the element (OwnerOf). Only the window on the page
+// (Attach) is in the document; the others wait off it, whole.
 class WebPlatform final : public Platform {
  public:
   WebPlatform();
@@ -82,7 +86,15 @@ class WebPlatform final : public Platform {
   // what the window does then, the player has already seen and heard.
   void SetQuiet(bool quiet);
 
+  // Puts this platform's window on the page in place of the one there,
+  // with its popups; the other waits off the page as it was.
+  void Attach();
+  // The window, once made; nullptr before.
+  WebWindow* GetWebWindow() const { return window_.get(); }
+
  private:
+  void Own(Handle handle);
+
   template <typename T>
   T& Keep(std::unique_ptr<T> control, const std::string& name);
   Handle Create(ControlKind kind, const ControlSpec& spec);
@@ -104,7 +116,7 @@ class WebPlatform final : public Platform {
   bool quiet_ = false;
 };
 
-// The platform whose elements are on the page now, or nullptr.
-WebPlatform* CurrentWebPlatform();
+// The platform that made the element of `handle`, or nullptr.
+WebPlatform* OwnerOf(Handle handle);
 
 }  // namespace rk::web
