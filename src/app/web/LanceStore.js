@@ -20,7 +20,11 @@
 
 const databaseName = 'rivetkeeper';
 const tabKey = 'rivetkeeper.lance';
+const shownKey = 'rivetkeeper.lance.shown';
 const lockPrefix = 'rivetkeeper-lance-';
+// A duplicated tab names the lance its original holds: it waits this long
+// before it takes another.
+const ownLockWait = 1000;
 // A roster no sheet names goes, once no page can be about to name it.
 const rosterGrace = 60 * 1000;
 
@@ -51,10 +55,12 @@ function openDatabase() {
 }
 
 // The lock of the lance, held until the page goes; false when another page
-// holds it.
-function holdLock(id) {
+// holds it. `wait`: how long to wait for it, in ms, for the tab's own lance,
+// whose lock the tab's page before a reload may not have let go yet.
+function holdLock(id, wait = 0) {
   return new Promise((resolve) => {
-    navigator.locks.request(lockPrefix + id, { ifAvailable: true }, (lock) => {
+    const options = wait ? { signal: AbortSignal.timeout(wait) } : { ifAvailable: true };
+    navigator.locks.request(lockPrefix + id, options, (lock) => {
       resolve(!!lock);
       return lock ? new Promise(() => {}) : undefined;
     }).catch(() => resolve(false));
@@ -77,6 +83,26 @@ function nameTabsLance(id) {
   }
 }
 
+// The sheet the tab shows, kept in the tab's own storage too, which takes it
+// at once: a reload a moment after a switch comes back on the sheet shown,
+// though the database may not have it yet.
+function keepTabsShown(id, shown) {
+  try {
+    window.sessionStorage.setItem(shownKey, JSON.stringify({ id, shown }));
+  } catch {
+    // the database has it, once written
+  }
+}
+
+function tabsShown(id) {
+  try {
+    const kept = JSON.parse(window.sessionStorage.getItem(shownKey) || 'null');
+    return kept && kept.id === id ? kept.shown : null;
+  } catch {
+    return null;
+  }
+}
+
 function sheetRange(id) {
   return IDBKeyRange.bound([id, -Infinity], [id, Infinity]);
 }
@@ -85,7 +111,7 @@ function sheetRange(id) {
 // most recently used one that no page holds; else a new one.
 async function takeLance(db) {
   const own = tabsLance();
-  if (own && await holdLock(own)) return own;
+  if (own && await holdLock(own, ownLockWait)) return own;
   const lances = await requestDone(db.transaction('lances').objectStore('lances').getAll());
   lances.sort((a, b) => b.used - a.used);
   for (const lance of lances) {
@@ -123,7 +149,9 @@ export async function openLanceStore() {
     const sheets = await requestDone(reading.objectStore('sheets').getAll(sheetRange(store.id)));
     const byId = new Map(sheets.map((sheet) => [sheet.sheet, sheet]));
     const order = lance ? lance.order.filter((id) => byId.has(id)) : [];
-    store.kept = { sheets: order.map((id) => byId.get(id)), shown: lance ? lance.shown : -1 };
+    const shownByTab = tabsShown(store.id);
+    const shown = order.includes(shownByTab) ? shownByTab : lance ? lance.shown : -1;
+    store.kept = { sheets: order.map((id) => byId.get(id)), shown };
     store.order = order;
     store.shown = store.kept.shown;
     for (const sheet of store.kept.sheets) {
@@ -173,6 +201,7 @@ class LanceStore {
   keepOrder(order, shown) {
     this.order = order;
     this.shown = shown;
+    if (this.id) keepTabsShown(this.id, shown);
     this.touch();
   }
 

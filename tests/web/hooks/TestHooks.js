@@ -19,13 +19,14 @@ import { comboBoxOf } from '../../../src/console/platform/web/ComboBox.js';
 
 // What the live regions were given and have said, counted for the page:
 // each sheet's window has a region of its own, and a switch of sheets
-// changes the one in the document.
-const announced = { asked: 0, said: 0 };
+// changes the one in the document. What a region was given as it left the
+// page is never said, and counts as over.
+const announced = { asked: 0, said: 0, region: null };
 const liveRegion = () => document.getElementById('rk-announcer');
 
 const rkTest = {
   get asked() { return announced.asked; },
-  get said() { return announced.said; },
+  get said() { return announced.region && announced.region !== liveRegion() ? announced.asked : announced.said; },
   textsAsked: 0,
   program: null,
   dom: null,
@@ -91,7 +92,11 @@ export function withTestHooks(dom) {
   };
   const announce = dom.announce.bind(dom);
   dom.announce = (text) => {
-    if (liveRegion()) ++announced.asked;
+    const region = liveRegion();
+    if (region) {
+      ++announced.asked;
+      announced.region = region;
+    }
     announce(text);
   };
   // The region has said the latest text it was given once that text is in it.
