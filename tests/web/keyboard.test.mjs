@@ -257,7 +257,7 @@ async function expectCheck(page, ear, check, where) {
   const what = `${where}: ${check.kind} ${check.control}`;
   switch (check.kind) {
     case 'window': assert.equal(await page.title(), check.text, what); break;
-    case 'text': assert.equal((await controlState(page, check.control)).text, check.text, what); break;
+    case 'text': assert.equal((await controlState(page, check.control, { place: false })).text, check.text, what); break;
     case 'colour': assert.deepEqual(await shownColour(page, check.control), namedColours[check.text], what); break;
     case 'read-only':
       assert.equal(await page.$eval(`[id="${check.control}"]`, (element) => element.readOnly), true, what);

@@ -18,7 +18,7 @@ const byId = (id) => `[id="${id.replace(/"/g, '\\"')}"]`;
 // the line drawn selected; a box; a text or caption; and the colour on the
 // screen. `whole` adds all else a reload must bring back. Of a hidden
 // control, with `whole`, only that it is hidden.
-function readControls(ids, withEntries, whole) {
+function readControls(ids, withEntries, whole, withPlace = true) {
   const lineIndex = (list, line) => Number(line.id.slice(list.id.length + 1));
   // The list box's lines drawn now, by their places, the one drawn selected,
   // and how many lines there are, as a screen reader is told: a long list's
@@ -130,7 +130,7 @@ function readControls(ids, withEntries, whole) {
     }
     if (element.getAttribute('role') === 'combobox') {
       state.text = element.textContent;
-      Object.assign(state, placeOf(element));
+      if (withPlace) Object.assign(state, placeOf(element));
       if (withEntries) {
         const entries = openedEntries(element, state.count);
         if (entries) state.entries = entries;
@@ -150,8 +150,10 @@ function readControls(ids, withEntries, whole) {
 }
 
 // One control's state, as readControls reads it; its entries when asked.
-export async function controlState(page, id, { entries = false } = {}) {
-  return (await page.evaluate(readControls, [id], entries, false))[id];
+// Without its place (`place: false`) a drop-down's text is read as the eye
+// reads it, with no click that would move the keyboard in its window.
+export async function controlState(page, id, { entries = false, place = true } = {}) {
+  return (await page.evaluate(readControls, [id], entries, false, place))[id];
 }
 
 // Every line of a list box as the program holds it, drawn or not: for a
