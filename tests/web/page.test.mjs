@@ -118,13 +118,14 @@ function pageTests(engine) {
       assert.equal(await workerActivated(page), 'activated');
       const own = new Set(['/', ...readdirSync(siteFolder).map((name) => `/${name}`)]);
       assert.deepEqual(site.requests.filter((path) => !own.has(path)), []);
-      // The tab's own storage names the lance the tab holds; this device's
-      // storage for the page, one database, holds the lance.
+      // The tab's own storage names the lance the tab holds and the sheet it
+      // shows; this device's storage for the page, one database, holds the
+      // lance.
       const kept = async () => ({
         ...await page.evaluate(async () => ({
           cookie: document.cookie,
           local: localStorage.length,
-          session: Array.from({ length: sessionStorage.length }, (_, i) => sessionStorage.key(i)),
+          session: Array.from({ length: sessionStorage.length }, (_, i) => sessionStorage.key(i)).sort(),
           databases: (await indexedDB.databases()).map((database) => database.name),
           caches: await caches.keys(),
         })),
@@ -132,7 +133,7 @@ function pageTests(engine) {
       });
       const sheet = ['rivetkeeper-sheet 1', `file ${createHash('sha256').update(threeMechs).digest('hex')}`,
         'click cmdSelect 0', 'pick cboMData(1) 2', ''].join('\n');
-      const nothingElse = { cookie: '', local: 0, session: ['rivetkeeper.lance'], databases: ['rivetkeeper'],
+      const nothingElse = { cookie: '', local: 0, session: ['rivetkeeper.lance', 'rivetkeeper.lance.shown'], databases: ['rivetkeeper'],
                             caches: [buildCacheName(siteFolder)] };
       assert.deepEqual(await kept(), { ...nothingElse, lance: [sheet] });
       const blocked = await page.evaluate(async (elsewhere) => {
