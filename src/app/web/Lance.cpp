@@ -4,16 +4,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
+#include <string_view>
 
 #include "app/web/KeptSheet.h"
 #include "app/web/LancePage.h"
+#include "mechdata/MechDataFile.h"
 #include "console/platform/web/DomCalls.h"
 
 namespace rk::web {
 namespace {
-
-constexpr const char* kPageFolder = "/program";
-constexpr const char* kRosterFolders = "/rosters/";
 
 // The strip's own texts.
 constexpr char32_t kStripName[] = U"記録シート";
@@ -45,6 +45,19 @@ void Notice(TextView text) {
 }
 
 bool HasRoster(const std::string& digest) { return rk_lance_has_roster(digest.data(), Size(digest)) != 0; }
+
+struct Freed {
+  void operator()(char* bytes) const { std::free(bytes); }
+};
+
+// A sheet's roster, read as the desktop reads its file: the dropped roster of
+// that digest, or the page's own for none; missing when the page has none.
+MechDataFile RosterFile(const std::string& digest) {
+  int size = 0;
+  const std::unique_ptr<char, Freed> bytes(rk_lance_roster(digest.data(), Size(digest), &size));
+  if (!bytes) return {};
+  return {DataFileStatus::Read, ParseMechDataBytes(std::string_view(bytes.get(), static_cast<std::size_t>(size)))};
+}
 
 // "4 枚中 2 枚目"
 Text PlaceText(int index, int count) {
@@ -192,10 +205,9 @@ void Lance::Build(Sheet& sheet) {
 // The sheet's window on its roster, not yet shown.
 void Lance::Make(Sheet& sheet) {
   const bool dropped = !sheet.roster.empty();
-  const std::string folder = dropped ? kRosterFolders + sheet.roster : kPageFolder;
   const std::string digest = !Keeping() ? std::string() : dropped ? sheet.roster : pageDigest_;
   sheet.platform = std::make_unique<WebPlatform>();
-  sheet.form = std::make_unique<FrmMData>(*sheet.platform, folder);
+  sheet.form = std::make_unique<FrmMData>(*sheet.platform, [roster = sheet.roster] { return RosterFile(roster); });
   sheet.keeper = std::make_unique<SheetKeeper>(sheet.id, *sheet.form, *sheet.platform, *this, digest, dropped);
   sheet.platform->GetWebWindow()->OnLeaving([this, &sheet] { return Leaving(sheet); });
 }

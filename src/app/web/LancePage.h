@@ -7,7 +7,7 @@
 // to free.
 
 extern "C" {
-// The SHA-256 of the page's own KOVA.txt in /program, as 64 lowercase
+// The SHA-256 of the page's own KOVA.txt, as 64 lowercase
 // hexadecimal digits. Empty when nothing can be kept on this page: no data
 // file, a browser that makes no digest for this page (one not served
 // securely), or no storage for the page.
@@ -25,11 +25,13 @@ char* rk_lance_kept_text(int index);
 // is built again.
 char* rk_lance_kept_label(int index);
 int rk_lance_kept_shown();
-// Whether the page holds the dropped roster of that digest, as
-// /rosters/<digest>/KOVA.txt.
+// The bytes of the roster a sheet reads at its start: the dropped roster of
+// that digest, or the page's own KOVA.txt for an empty one; their count in
+// `size`. nullptr when the page has no such roster.
+char* rk_lance_roster(const char* digest, int length, int* size);
+// Whether the page holds the dropped roster of that digest.
 int rk_lance_has_roster(const char* digest, int length);
-// The digest of the roster just dropped on the page, which stands in
-// /rosters/<digest>/KOVA.txt; malloc'ed.
+// The digest of the roster just dropped on the page; malloc'ed.
 char* rk_lance_dropped_digest();
 // The digest of a dropped roster the page's storage would not take; the
 // sheets played on it cannot be kept either.

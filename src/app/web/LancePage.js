@@ -33,6 +33,17 @@ var RkLancePageLibrary = {
     return typeof shown === 'number' ? shown : -1;
   },
 
+  // A copy the program frees; an empty roster is a file of no bytes, not none.
+  rk_lance_roster__deps: ['malloc'],
+  rk_lance_roster: function (ptr, length, sizePtr) {
+    var bytes = Module['rkLance'].rosterBytes(length ? UTF8ToString(ptr, length) : '');
+    if (!bytes) return 0;
+    var copy = _malloc(bytes.length || 1);
+    HEAPU8.set(bytes, copy);
+    HEAP32[sizePtr >> 2] = bytes.length;
+    return copy;
+  },
+
   rk_lance_has_roster: function (ptr, length) {
     return Module['rkLance'].hasRoster(UTF8ToString(ptr, length)) ? 1 : 0;
   },
