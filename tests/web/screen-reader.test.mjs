@@ -39,6 +39,24 @@ inEachEngine((engine) => {
     await page.close();
   });
 
+  // 選択 and 再選択 change many drop-down lists at once, which the page does
+  // with their run off the page: the run comes back where it stood, and
+  // the keyboard stays where it was.
+  test(`after 選択 and 再選択 the window reads in the order it read at load, with the keyboard on the button, in ${engine.title}`, async () => {
+    const page = await opened.page();
+    const player = new Player(page, engine);
+    const reading = () => page.$eval('[id="frmMData"]', (window) => [...window.querySelectorAll('.rk-control')].map((control) => control.id));
+    const atLoad = await reading();
+    await page.$eval('[id="cmdSelect"]', (button) => button.focus());
+    for (const caption of ['選択', '再選択']) {
+      await page.keyboard.press(' ');
+      await player.listen();
+      assert.deepEqual(await reading(), atLoad, `after ${caption}`);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'cmdSelect', `the keyboard after ${caption}`);
+    }
+    await page.close();
+  });
+
   // Orca counts a focused list's lines from its first child, and with no
   // child it says nothing of the list at all.
   test(`an empty list holds one group and no line; its lines take the group's place, in ${engine.title}`, async () => {

@@ -7,10 +7,13 @@
 // program is set as text, never as markup.
 
 import * as ComboBox from './ComboBox.js';
+import { changing, makeRun } from './ControlRuns.js';
 import { make, pageLayer, setTextOf } from './Helpers.js';
 import * as ListBox from './ListBox.js';
 import { dropMessages, showStopMessage } from './MessageBox.js';
-import { announceBlank, announcePause, placeEndedNotice, unselectLockedField } from './Quirks.js';
+import {
+  announceBlank, announcePause, controlsChangedAside, placeEndedNotice, unselectLockedField,
+} from './Quirks.js';
 import { Presses, closeTouchPanel, openTouchPanel } from './TouchPanel.js';
 
 const svgNs = 'http://www.w3.org/2000/svg';
@@ -46,7 +49,11 @@ class ElementControl {
     this.tabIndex = null;
   }
 
-  setVisible(visible) { this.element.hidden = !visible; }
+  setVisible(visible) {
+    if (this.element.hidden === !visible) return;
+    changing(this.element);
+    this.element.hidden = !visible;
+  }
 
   // How far the player reaches the element: an element that is no form
   // element leaves the tab order when out of reach.
@@ -62,7 +69,10 @@ class ElementControl {
     this.element.style.color = fore;
   }
 
-  setText(text) { setTextOf(this.element, text); }
+  setText(text) {
+    if (this.element.textContent !== text) changing(this.element);
+    setTextOf(this.element, text);
+  }
 
   setLabel(text) { this.element.setAttribute('aria-label', text); }
 
@@ -141,22 +151,41 @@ class DropDownControl extends ElementControl {
     });
   }
 
-  setVisible(visible) { this.widget.setVisible(visible); }
-  setReach(enabled) { this.widget.setEnabled(enabled); }
+  // Each call that changes what a screen reader is told of the list says so
+  // first (ControlRuns.js); of colours it is told nothing.
+  setVisible(visible) {
+    if (this.element.hidden !== !visible) changing(this.element);
+    this.widget.setVisible(visible);
+  }
+
+  setReach(enabled) {
+    if (this.widget.enabled !== !!enabled) changing(this.element);
+    this.widget.setEnabled(enabled);
+  }
+
   setColours(back, fore) { this.widget.setColours(back, fore); }
   setLabel(text) { this.widget.setLabel(text); }
   labelledBy(id) { this.widget.setLabelledBy(id); }
-  setDescription(text) { this.widget.setDescription(text); }
+
+  setDescription(text) {
+    if (this.widget.description !== (text || '')) changing(this.element);
+    this.widget.setDescription(text);
+  }
+
   setTabIndex(tab) { this.widget.setTabIndex(tab); }
 
   // How many entries there are and which is chosen (-1: none), with that
   // entry's text.
   setEntries(count, index, text) {
+    if (count !== this.widget.getCount()) changing(this.element);
     this.widget.setCount(count);
-    this.widget.setIndex(index, text);
+    this.choose(index, text);
   }
 
-  choose(index, text) { this.widget.setIndex(index, text); }
+  choose(index, text) {
+    if (index !== this.widget.getIndex() || text !== this.widget.value.textContent) changing(this.element);
+    this.widget.setIndex(index, text);
+  }
 
   destroy() { this.widget.destroy(); }
 }
@@ -547,6 +576,31 @@ export class DomPlatform {
       element.parentElement.appendChild(element);
       this.control(handle).setTabIndex(0);
     }
+    this.makeRuns(handles);
+  }
+
+  // The drop-down lists that follow one another in the tab order, straight
+  // in the window: each run of enough of them stands, with their labels, in
+  // a run of its own (ControlRuns.js).
+  makeRuns(handles) {
+    const window = this.windowControl.element;
+    let run = [];
+    const end = () => {
+      if (run.length >= controlsChangedAside) makeRun(run.flat());
+      run = [];
+    };
+    for (const handle of handles) {
+      const control = this.control(handle);
+      const element = control.element;
+      if (!(control instanceof DropDownControl) || element.parentElement !== window) {
+        end();
+        continue;
+      }
+      const label = element.previousElementSibling;
+      const tied = label && label.id === element.getAttribute('aria-labelledby');
+      run.push(tied ? [label, element] : [element]);
+    }
+    end();
   }
 
   // What a screen reader is told beyond the control it is on: the region

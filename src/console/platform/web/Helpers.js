@@ -23,9 +23,12 @@ export function now() {
 }
 
 // The name a screen reader gives the element: its label's text, or its own.
+// The label is looked for where the element is, which may be off the page
+// for a moment (ControlRuns.js).
 export function accessibleNameOf(element) {
   const by = element.getAttribute('aria-labelledby');
-  const label = by ? document.getElementById(by) : null;
+  const root = element.getRootNode();
+  const label = !by ? null : root.getElementById ? root.getElementById(by) : root.querySelector('#' + CSS.escape(by));
   if (label) return label.textContent;
   return element.getAttribute('aria-label') || '';
 }

@@ -36,6 +36,15 @@ export function unselectLockedField(field) {
 // (tests/a11y/orca_game.py --page firefox), which a flood line fails.
 export const listsDrawnAside = 2;
 
+// Firefox tells a screen reader of each drop-down list that changes with up
+// to four events (its option gone, the text of it, its description), and
+// "再選択" changes the eleven tracks at once. A run of drop-down lists of
+// which at least this many change in one task is changed off the page and
+// put back (ControlRuns.js): four events, whatever changed. Test: the 再選択
+// step of the page's Orca game in Firefox (tests/a11y/orca_game.py --page
+// firefox), which a flood line fails.
+export const controlsChangedAside = 3;
+
 // A list with no lines holds one empty group, which is no line: Orca reads a
 // focused list's first child to count its lines, and says nothing at all of
 // a list that has none. Test: tests/web/screen-reader.test.mjs "an empty
