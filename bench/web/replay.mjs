@@ -1,7 +1,7 @@
 // A sheet brought back by a reload: a game of 200 actions is played on the
 // page through its own widgets (picks on the lists, double-clicks on slot
 // lines, "選択"), then the page is reloaded and plays them again from the
-// tab's storage. Timed in the page: the replay itself, between the
+// device's storage. Timed in the page: the replay itself, between the
 // program's marks "rk-replay-start" and "rk-replay-end", and the replay to
 // the first frame painted after it, which a script given to every new
 // document of the tab (outside the page's policy) catches as in
@@ -10,6 +10,7 @@
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { sourceDir } from '../../tests/web/support/build.mjs';
+import { keptLance, writeKeptSheet } from '../../tests/web/support/lance.mjs';
 import { wholeSheet } from '../../tests/web/support/sheet.mjs';
 
 export const kActions = 200;
@@ -72,10 +73,13 @@ function playGame(page, mech, count) {
   }, mech, count);
 }
 
-const keptActions = (page) => page.evaluate(() => {
-  const text = sessionStorage.getItem('rivetkeeper.sheet') || '';
-  return { lines: text.split('\n').filter(Boolean).length - 2, bytes: text.length };
-});
+// What the page keeps of its one sheet, as the device holds it: two lines
+// that name the sheet and its file, then an action a line.
+async function keptActions(page) {
+  const text = (await keptLance(page)).lance?.sheets[0]?.text || '';
+  return { lines: text.split('\n').filter(Boolean).length - 2, bytes: text.length, text };
+}
+const nothingPlayed = (text) => text.split('\n').slice(0, 2).concat('').join('\n');
 
 async function startTimes(page) {
   await page.reload();
@@ -107,18 +111,18 @@ export async function measureReplay(browser, url, mech, rounds) {
       throw new Error(`the game played ${played} actions and the tab kept ${kept.lines}, not ${kActions}`);
     }
     const before = await wholeSheet(page);
-    const text = await page.evaluate(() => sessionStorage.getItem('rivetkeeper.sheet'));
+    const { text } = kept;
     // Turn about, the kept game and nothing kept, so that neither has the
     // warmer browser.
     const restored = [];
     const fresh = [];
     for (let k = 0; k < rounds; ++k) {
-      await page.evaluate((kept) => sessionStorage.setItem('rivetkeeper.sheet', kept), text);
+      await writeKeptSheet(page, 0, text);
       restored.push(await startTimes(page));
       if (JSON.stringify(await wholeSheet(page)) !== JSON.stringify(before)) {
         throw new Error('the reload did not bring the same sheet back');
       }
-      await page.evaluate(() => sessionStorage.removeItem('rivetkeeper.sheet'));
+      await writeKeptSheet(page, 0, nothingPlayed(text));
       fresh.push(await startTimes(page));
     }
     return { restored, fresh, keptBytes: kept.bytes };
