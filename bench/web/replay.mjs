@@ -38,9 +38,11 @@ function watchFirstPaint() {
 
 // Plays `count` actions in the page: the mech picked and "選択", then round
 // after round of one entry lower on every track and shown counter and a
-// double-click on the next slot line. Each is one action the page reports.
+// double-click on the next slot line. Each is one action the page reports,
+// and each ends its task as a player's does (the page puts back what it
+// took off the page while an action changed it).
 function playGame(page, mech, count) {
-  return page.evaluate((mech, count) => {
+  return page.evaluate(async (mech, count) => {
     const face = (id) => document.getElementById(id);
     const pick = (id, index) => window.rkTest.comboBox(face(id)).pick(index);
     const lower = (id) => {
@@ -54,18 +56,21 @@ function playGame(page, mech, count) {
     pick('cboCode', mech);
     face('cmdSelect').click();
     played += 2;
+    await null;
     const lists = ['cboMData(0)', 'cboMData(1)', 'cboMData(2)', 'cboMData(3)', 'cboMData(4)', 'cboMData(5)',
       'cboMData(6)', 'cboMData(7)', 'cboMData(8)', 'cboMData(9)', 'cboMData(10)',
       'cboWeapon(0)', 'cboWeapon(1)', 'cboWeapon(2)', 'cboWeapon(3)', 'cboWeapon(4)', 'cboWeapon(5)'];
     for (let round = 0; played < count; ++round) {
       for (const id of lists) {
         if (played < count && lower(id)) ++played;
+        await null;
       }
       const body = round % 8;
       const line = document.getElementById(`lstBody(${body})-${Math.floor(round / 8) % 6}`);
       if (played < count && line) {
         line.dispatchEvent(new MouseEvent('dblclick', { bubbles: true }));
         ++played;
+        await null;
       }
       if (round > 10 * count) throw new Error('the game ran out of actions');
     }
